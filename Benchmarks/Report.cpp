@@ -1,0 +1,89 @@
+#include "Benchmarks/Report.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <new>
+
+#include "Engine/Core/Format.h"
+
+namespace {
+
+thread_local std::int64_t allocations = 0;
+
+} // namespace
+
+// Kept out of line: inlined, g++ takes the pairing of `new` with `free` for a mistake.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* memory = std::malloc(std::max<std::size_t>(size, 1))) return memory;
+    throw std::bad_alloc();
+}
+
+[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
+
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+
+namespace Benchmarks {
+namespace {
+
+struct BestTime final : benchmark::BenchmarkReporter {
+    bool ReportContext(const Context&) override { return true; }
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration) nanoseconds = std::min(nanoseconds, run.GetAdjustedCPUTime());
+        }
+    }
+
+    double nanoseconds = std::numeric_limits<double>::infinity();
+};
+
+} // namespace
+
+void Report::AtMost(std::string what, double figure, double target, std::string unit) {
+    rows.push_back({std::move(what), figure, target, std::move(unit)});
+}
+
+void Report::Note(std::string what, double figure, std::string unit) {
+    rows.push_back({std::move(what), figure, std::nullopt, std::move(unit)});
+}
+
+void Report::Print() const {
+    const auto line = [](const std::string& what, const std::string& figure, const std::string& target,
+                         const char* verdict) {
+        std::printf("%-76s %12s %12s  %s\n", what.c_str(), figure.c_str(), target.c_str(), verdict);
+    };
+    line("", "figure", "at most", "verdict");
+    for (const Row& row : rows) {
+        const bool isWhole = row.figure >= 100 || row.figure == std::round(row.figure);
+        const std::string figure = Engine::ToText(row.figure, isWhole ? "F0" : "F2") + " " + row.unit;
+        if (row.target)
+            line(row.what, figure, Engine::Format("{0} {1}", *row.target, row.unit), row.IsMet() ? "met" : "MISSED");
+        else line(row.what, figure, "", "");
+    }
+}
+
+bool Report::AllMet() const { return std::ranges::all_of(rows, &Row::IsMet); }
+
+double Nanoseconds(const std::function<void()>& work) {
+    const auto loop = [&](benchmark::State& state) {
+        for ([[maybe_unused]] auto turn : state) work();
+    };
+    benchmark::RegisterBenchmark("work", loop)->MinTime(0.05)->Repetitions(7);
+    BestTime best;
+    benchmark::RunSpecifiedBenchmarks(&best);
+    benchmark::ClearRegisteredBenchmarks();
+    return best.nanoseconds;
+}
+
+double Allocations(const std::function<void()>& work) {
+    const std::int64_t before = allocations;
+    work();
+    return static_cast<double>(allocations - before);
+}
+
+} // namespace Benchmarks

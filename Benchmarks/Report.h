@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Benchmarks {
+
+/// The table of figures, targets and verdicts. Targets are ratios within one run, so they hold on any machine.
+class Report {
+public:
+    void AtMost(std::string what, double figure, double target, std::string unit = "x");
+
+    /// A figure without a target.
+    void Note(std::string what, double figure, std::string unit);
+
+    void Print() const;
+    bool AllMet() const;
+
+private:
+    struct Row {
+        std::string what;
+        double figure;
+        std::optional<double> target;
+        std::string unit;
+
+        bool IsMet() const { return !target || figure <= *target; }
+    };
+
+    std::vector<Row> rows;
+};
+
+/// The time of one call of `work`: the best of several rounds, which is the least disturbed.
+double Nanoseconds(const std::function<void()>& work);
+
+/// How many times `work` calls `operator new`.
+double Allocations(const std::function<void()>& work);
+
+// One per file.
+void MeasureEngine(Report& report);
+
+} // namespace Benchmarks

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "Engine/Core/Ambient.h"
+#include "Engine/Core/Event.h"
+#include "Engine/Core/Format.h"
+
+namespace Engine {
+
+enum class LogLevel { Error, Assert, Warning, Log, Exception };
+
+struct LogMessage {
+    LogLevel level = LogLevel::Log;
+    std::string text;
+    std::string stackTrace; ///< Exceptions only.
+};
+
+/// Every message of a world, in order.
+class LogStream : public Ambient<LogStream> {
+public:
+    Event<LogMessage> onMessage;
+};
+
+/// Without a world the message goes to standard error.
+void WriteLog(LogLevel level, std::string text);
+
+template <class... Args>
+void LogInfo(std::string_view pattern, const Args&... args) {
+    WriteLog(LogLevel::Log, Format(pattern, args...));
+}
+
+template <class... Args>
+void LogWarning(std::string_view pattern, const Args&... args) {
+    WriteLog(LogLevel::Warning, Format(pattern, args...));
+}
+
+template <class... Args>
+void LogError(std::string_view pattern, const Args&... args) {
+    WriteLog(LogLevel::Error, Format(pattern, args...));
+}
+
+/// Only inside a `catch` block.
+void LogCurrentException();
+
+/// Runs code that the engine does not control. An exception is logged, and the frame goes on.
+template <class Function>
+void Guarded(Function&& function) {
+    try {
+        function();
+    } catch (...) {
+        LogCurrentException();
+    }
+}
+
+/// A component's voice in the log: a switch and a tag. Make one per message, from a private member:
+///
+///     Engine::Logger Log() const { return {logEvents, "[{0}] ", taskName}; }
+///
+/// Information follows the switch, and is not even formatted while it is off. Warnings and errors are
+/// always written, unless they come through `IfOn()`.
+class Logger {
+public:
+    /// `subject` takes the place of `{0}` in the tag. Neither text is copied.
+    Logger(bool on, std::string_view tag = {}, std::string_view subject = {}) : on(on), tag(tag), subject(subject) {}
+
+    template <class... Args>
+    void Info(std::string_view pattern, const Args&... args) const {
+        if (on) Write(LogLevel::Log, Format(pattern, args...));
+    }
+
+    template <class... Args>
+    void Warning(std::string_view pattern, const Args&... args) const {
+        if (problemsOn) Write(LogLevel::Warning, Format(pattern, args...));
+    }
+
+    template <class... Args>
+    void Error(std::string_view pattern, const Args&... args) const {
+        if (problemsOn) Write(LogLevel::Error, Format(pattern, args...));
+    }
+
+    /// The same voice, with warnings and errors following the switch too.
+    Logger IfOn() const {
+        Logger switched = *this;
+        switched.problemsOn = on;
+        return switched;
+    }
+
+    /// The same voice, whatever the switch says.
+    Logger Always() const { return {true, tag, subject}; }
+
+private:
+    void Write(LogLevel level, const std::string& text) const;
+
+    bool on;
+    bool problemsOn = true;
+    std::string_view tag;
+    std::string_view subject;
+};
+
+} // namespace Engine

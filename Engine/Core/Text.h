@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Text is UTF-8. Letters, case and white space are Unicode's.
+namespace Engine {
+
+bool IsValidUtf8(std::string_view text);
+
+/// Lengths that a person sees limited (names, PINs, captions) count UTF-16 code units.
+int Utf16Length(std::string_view text);
+
+/// The first `units` code units. A character that the cut would halve is left out.
+std::string Utf16Prefix(std::string_view text, int units);
+
+/// Each character as a text of its own.
+std::vector<std::string> Characters(std::string_view text);
+
+bool IsSingleLetter(std::string_view text);
+
+/// Empty, or nothing but white space.
+bool IsBlank(std::string_view text);
+
+std::string Trim(std::string_view text);
+std::string ToLower(std::string_view text);
+std::string ToUpper(std::string_view text);
+bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+
+std::string ReplaceAll(std::string_view text, std::string_view what, std::string_view with);
+
+/// Keeps empty pieces, so there is always one more than there are separators.
+std::vector<std::string> Split(std::string_view text, char separator);
+std::string Join(const std::vector<std::string>& pieces, std::string_view separator);
+
+// Each reads the whole text, apart from surrounding white space, and only finite numbers.
+std::optional<int> ParseInt(std::string_view text);
+std::optional<float> ParseFloat(std::string_view text);
+
+/// A number as the user's locale writes it.
+std::optional<float> ParseLocalFloat(std::string_view text);
+
+/// " (did you mean 'x'?)" when one of `names` is a likely spelling of `word`; otherwise empty.
+std::string DidYouMean(std::string_view word, const std::vector<std::string>& names);
+
+} // namespace Engine

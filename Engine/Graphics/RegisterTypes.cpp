@@ -1,0 +1,21 @@
+#include "Engine/RegisterTypes.h"
+
+#include "Engine/Graphics/Animator.h"
+#include "Engine/Graphics/LineRenderer.h"
+#include "Engine/Graphics/Material.h"
+#include "Engine/Graphics/MeshRenderer.h"
+#include "Engine/Graphics/ParticleEffect.h"
+#include "Engine/Graphics/Sky.h"
+
+namespace Engine {
+
+void RegisterGraphicsTypes(TypeRegistry& types) {
+    types.Add<Animator>();
+    types.Add<LineRenderer>();
+    types.Add<Material>();
+    types.Add<MeshRenderer>();
+    types.Add<ParticleEffect>();
+    types.Add<Sky>();
+}
+
+} // namespace Engine

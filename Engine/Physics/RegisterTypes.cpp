@@ -1,0 +1,7 @@
+#include "Engine/RegisterTypes.h"
+
+namespace Engine {
+
+void RegisterPhysicsTypes([[maybe_unused]] TypeRegistry& types) {}
+
+} // namespace Engine

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Engine/Scene/Scene.h"
+#include "Engine/Types/TypeRegistry.h"
+
+namespace Engine {
+
+/// `project.json`.
+struct Project {
+    std::string name;
+    std::string version;
+    std::vector<std::string> scenes;
+
+    static void Describe(Type<Project>& type);
+};
+
+/// The content folder. A file is loaded whole or not at all: every function here that takes `problems`
+/// or a reader adds what is wrong to it, and then gives nothing.
+class Content {
+public:
+    static constexpr std::string_view kSceneEnding = ".scene.json";
+    static constexpr std::string_view kTemplateEnding = ".template.json";
+    static constexpr std::string_view kAssetEnding = ".asset.json";
+
+    Content(const TypeRegistry& types, std::string folder) : types(types), folder(std::move(folder)) {}
+
+    const TypeRegistry& Types() const { return types; }
+
+    /// Empty until it has been loaded.
+    const Project& GetProject() const { return project; }
+    void SetProject(Project given) { project = std::move(given); }
+    void LoadProject(Problems& problems);
+
+    /// Loads the project and every scene, template and asset in the folder, and runs none of them.
+    Problems Check();
+
+    /// The scene is inert until it is opened.
+    std::unique_ptr<Scene> BuildScene(const std::string& path, int buildIndex, Problems& problems);
+
+    // Each file is read once, and then shared.
+    SceneObject* GetTemplate(const std::string& path, Problems& problems);
+    std::shared_ptr<Asset> GetAsset(const std::string& path, Problems& problems);
+    const Json* GetJson(const std::string& path, Problems& problems);
+
+    /// The full path of a file that `reader` has come across.
+    std::optional<std::string> Locate(const std::string& path, Reader& reader) const;
+
+    void ReleaseUnusedAssets();
+
+private:
+    /// A file's result, or why there is none, which every user of the file is told.
+    template <class T>
+    struct Cached {
+        T result{};
+        Problems problems;
+    };
+
+    template <class T>
+    using Cache = std::map<std::string, Cached<T>>;
+
+    template <class T, class Load>
+    const T* Fetch(Cache<T>& cache, const std::string& path, Problems& problems, Load load);
+
+    const TypeRegistry& types;
+    std::string folder;
+    Project project;
+    Cache<Json> documents;
+    Cache<std::shared_ptr<Asset>> assets;
+    Cache<std::unique_ptr<Scene>> templates;
+    int openFiles = 0;
+};
+
+/// Reads a file of the content folder, whose references may lead to assets, templates and other files.
+class ContentReader : public Reader {
+public:
+    /// Paths of objects start at `root`; without one, only templates can be named.
+    ContentReader(Content& content, Problems& problems, std::string file, std::string place = {},
+                  SceneObject* root = nullptr, std::string rootName = {})
+        : Reader(problems, std::move(file), std::move(place)), content(content), root(root),
+          rootName(std::move(rootName)) {}
+
+    std::vector<Described*> FindTargets(const std::string& path) override;
+    std::shared_ptr<Asset> FindAsset(const std::string& path) override;
+    std::optional<std::string> FindFile(const std::string& path) override;
+
+    /// The type that the object `json` names under "type".
+    const TypeInfo* ReadType(const Json& json);
+
+protected:
+    virtual SceneObject* FindObject(const std::string& path) const;
+    virtual std::vector<std::string> ObjectPaths() const;
+
+private:
+    Content& content;
+    SceneObject* root;
+    std::string rootName; ///< A template's own name for its root, whatever a placed copy is called.
+};
+
+} // namespace Engine

@@ -1,0 +1,138 @@
+#include "Engine/Scene/SceneBuilder.h"
+
+#include <algorithm>
+
+#include "Engine/Scene/Component.h"
+
+namespace Engine {
+namespace {
+
+// Templates within templates can multiply, so a few small files could otherwise fill the memory.
+constexpr int kMostObjects = 200'000;
+constexpr int kDeepest = 200;
+
+template <class T>
+T ValueOr(const Json& json, std::string_view key, T fallback, Reader& reader) {
+    if (const Json* value = json.Find(key)) {
+        const Reader::Scope scope(reader, key);
+        KindOf<T>().Read(&fallback, *value, reader);
+    }
+    return fallback;
+}
+
+std::string NameIn(const Json& json) {
+    const Json* name = json.Find("name");
+    return name && name->As<std::string>() ? *name->As<std::string>() : "";
+}
+
+/// Removes the first of `candidates` that fits, so that two entries never amend the same one.
+template <class T, class Fits>
+T* Take(std::vector<T*>& candidates, Fits fits) {
+    const auto found = std::ranges::find_if(candidates, fits);
+    if (found == candidates.end()) return nullptr;
+    T* taken = *found;
+    candidates.erase(found);
+    return taken;
+}
+
+} // namespace
+
+void SceneBuilder::BuildScene(Scene& scene) {
+    const Json* json = content.GetJson(scene.Path(), problems);
+    Reader reader(problems, scene.Path());
+    if (!json || !reader.Expect<Json::Object>(*json, "an object")) return;
+    reader.RefuseUnknownKeys(*json, {"objects"});
+    if (const Json* objects = json->Find("objects"))
+        ReadChildren(scene.Top(), *objects, {scene.Path(), &scene.Top(), ""}, "");
+    ReadFields(scene);
+}
+
+void SceneBuilder::BuildTemplate(Scene& holder) {
+    ReadTemplate(holder.Top().NewChild(""), holder.Path());
+    ReadFields(holder);
+}
+
+void SceneBuilder::ReadTemplate(SceneObject& object, const std::string& path) {
+    const Json* json = content.GetJson(path, problems);
+    if (!json) return;
+    std::string name = NameIn(*json);
+    if (name.empty()) name = NameFromPath(path);
+    openTemplates.push_back(json);
+    ReadObject(object, *json, {path, &object, name}, name);
+    openTemplates.pop_back();
+    object.name = name;
+}
+
+void SceneBuilder::ReadObject(SceneObject& object, const Json& json, const Source& source, const std::string& place) {
+    ContentReader reader(content, problems, source.file, place);
+    if (++objectCount == kMostObjects) reader.Fail("more than {0} objects", kMostObjects);
+    if (depth == kDeepest) reader.Fail("nested more than {0} deep", kDeepest);
+    if (objectCount >= kMostObjects || depth == kDeepest || !reader.Expect<Json::Object>(json, "an object")) return;
+    reader.RefuseUnknownKeys(
+        json, {"name", "from", "tag", "layer", "active", "position", "rotation", "scale", "components", "children"});
+
+    ++depth;
+    if (const Json* from = json.Find("from")) ReadFrom(object, *from, reader);
+    object.name = ValueOr(json, "name", object.name, reader);
+    object.tag = ValueOr(json, "tag", object.tag, reader);
+    object.layer = ValueOr(json, "layer", object.layer, reader);
+    if (object.layer < 0 || object.layer > 31) reader.Fail("a layer is a number from 0 to 31");
+    object.activeSelf = ValueOr(json, "active", object.activeSelf, reader);
+    object.SetLocalPosition(ValueOr(json, "position", object.LocalPosition(), reader));
+    object.SetLocalRotation(ValueOr(json, "rotation", object.LocalRotation(), reader));
+    object.SetLocalScale(ValueOr(json, "scale", object.LocalScale(), reader));
+    if (const Json* list = json.Find("components")) ReadComponents(object, *list, source, place);
+    if (const Json* list = json.Find("children")) ReadChildren(object, *list, source, place);
+    --depth;
+}
+
+void SceneBuilder::ReadFrom(SceneObject& object, const Json& from, Reader& reader) {
+    const Reader::Scope scope(reader, "from");
+    const auto* path = reader.Expect<std::string>(from, "the path of a template");
+    if (!path || !reader.FindFile(*path)) return;
+    if (!path->ends_with(Content::kTemplateEnding)) reader.Fail("'{0}' is not a *{1}", *path, Content::kTemplateEnding);
+    else if (Contains(openTemplates, content.GetJson(*path, problems))) reader.Fail("'{0}' contains itself", *path);
+    else ReadTemplate(object, *path);
+}
+
+void SceneBuilder::ReadComponents(SceneObject& object, const Json& list, const Source& source,
+                                  const std::string& place) {
+    ContentReader reader(content, problems, source.file, place + ".components");
+    const auto* items = reader.Expect<Json::Array>(list, "a list of components");
+    std::vector<Component*> inherited = object.GetComponents<Component>();
+    for (std::size_t i = 0; items && i < items->size(); ++i) {
+        const Reader::Scope scope(reader, i);
+        const TypeInfo* type = reader.ReadType((*items)[i]);
+        if (type && !type->newComponent) reader.Fail("{0} is not a component", type->name);
+        if (!type || !type->newComponent) continue;
+        Component* amended = Take(inherited, [&](const Component* it) { return &it->GetType() == type; });
+        unread.push_back({amended ? amended : &object.Attach(*type), &(*items)[i], source, place + "." + type->name});
+    }
+}
+
+void SceneBuilder::ReadChildren(SceneObject& parent, const Json& list, const Source& source, const std::string& place) {
+    const std::string listPlace = place.empty() ? "objects" : place + ".children";
+    const auto* items = Reader(problems, source.file, listPlace).Expect<Json::Array>(list, "a list of objects");
+    std::vector<SceneObject*> inherited = parent.Children();
+    for (std::size_t i = 0; items && i < items->size(); ++i) {
+        const std::string name = NameIn((*items)[i]);
+        SceneObject* amended =
+            Take(inherited, [&](const SceneObject* it) { return !name.empty() && it->name == name; });
+        const std::string childPlace = name.empty()    ? Format("{0}[{1}]", listPlace, i)
+                                       : place.empty() ? name
+                                                       : place + "/" + name;
+        ReadObject(amended ? *amended : parent.NewChild(""), (*items)[i], source, childPlace);
+    }
+}
+
+void SceneBuilder::ReadFields(Scene& scene) {
+    const std::vector<Component*> components = scene.Top().GetComponentsInChildren<Component>(Include::Inactive);
+    for (Component* component : components) Guarded([&] { component->OnReset(); });
+    for (const auto& [component, json, source, place] : unread) {
+        ContentReader reader(content, problems, source.file, place, source.root, source.rootName);
+        component->GetType().Read(WholeOf(*component), *json, reader, "type");
+    }
+    for (Component* component : components) Guarded([&] { component->OnValidate(); });
+}
+
+} // namespace Engine

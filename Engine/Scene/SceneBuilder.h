@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Engine/Scene/Content.h"
+
+namespace Engine {
+
+/// Makes the objects of one scene or template file. The whole hierarchy is made first and the fields
+/// are read afterwards, so a reference may point at anything in the file.
+///
+/// An object placed `from` a template amends the copy: a component of a type that the copy has sets
+/// fields of that component and adds to its listeners, a child of a name that it has amends that
+/// child, and the rest is added.
+class SceneBuilder {
+public:
+    SceneBuilder(Content& content, Problems& problems) : content(content), problems(problems) {}
+
+    void BuildScene(Scene& scene);
+    void BuildTemplate(Scene& holder);
+
+private:
+    /// A file being read, and the object at which its paths start.
+    struct Source {
+        std::string file;
+        SceneObject* root = nullptr;
+        std::string rootName;
+    };
+
+    struct Unread {
+        Component* component;
+        const Json* json;
+        Source source;
+        std::string place;
+    };
+
+    void ReadTemplate(SceneObject& object, const std::string& path);
+    void ReadObject(SceneObject& object, const Json& json, const Source& source, const std::string& place);
+    void ReadFrom(SceneObject& object, const Json& from, Reader& reader);
+    void ReadComponents(SceneObject& object, const Json& list, const Source& source, const std::string& place);
+    void ReadChildren(SceneObject& parent, const Json& list, const Source& source, const std::string& place);
+    void ReadFields(Scene& scene);
+
+    Content& content;
+    Problems& problems;
+    std::vector<Unread> unread;
+    std::vector<const Json*> openTemplates;
+    int objectCount = 0;
+    int depth = 0;
+};
+
+} // namespace Engine

@@ -1,0 +1,226 @@
+#include "Engine/Scene/SceneObject.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+
+#include "Engine/Scene/World.h"
+
+namespace Engine {
+
+SceneObject::SceneObject(std::string name, SceneObject* parent)
+    : name(std::move(name)), parent(parent), active(parent && parent->active), dying(parent && parent->dying) {}
+
+SceneObject::~SceneObject() = default;
+
+void SceneObject::SetActive(bool on) {
+    activeSelf = on;
+    RefreshActivity();
+}
+
+void SceneObject::Destroy() {
+    if (doomed || GetScene().HoldsTemplates()) return;
+    doomed = true;
+    World::Current().lifecycle.DestroyLater(*this);
+}
+
+void SceneObject::DestroyNow() {
+    if (!GetScene().HoldsTemplates()) World::Current().lifecycle.DestroyNow(*this);
+}
+
+bool SceneObject::IsDoomed() const { return doomed || dying || (parent && parent->IsDoomed()); }
+
+Scene& SceneObject::GetScene() const { return parent ? parent->GetScene() : *scene; }
+
+void SceneObject::SetParent(SceneObject* newParent) { MoveUnder(newParent ? *newParent : GetScene().Top()); }
+
+void SceneObject::KeepAcrossLoads() { MoveUnder(World::Current().scenes.Persistent().Top()); }
+
+std::vector<SceneObject*> SceneObject::Children() const {
+    std::vector<SceneObject*> copy;
+    copy.reserve(children.size());
+    for (const auto& child : children) copy.push_back(child.get());
+    return copy;
+}
+
+std::vector<SceneObject*> SceneObject::Hierarchy(Include include) {
+    std::vector<SceneObject*> found;
+    ForEach([&](SceneObject& object) {
+        if (object.parent && object.Counts(include)) found.push_back(&object);
+    });
+    return found;
+}
+
+SceneObject* SceneObject::FindChild(std::string_view path) const {
+    for (const auto& child : children) {
+        if (path == child->name) return child.get();
+        const std::size_t length = child->name.size();
+        if (!path.starts_with(child->name) || path[length] != '/') continue;
+        if (SceneObject* found = child->FindChild(path.substr(length + 1))) return found;
+    }
+    return nullptr;
+}
+
+bool SceneObject::IsWithin(const SceneObject& ancestor) const {
+    return this == &ancestor || (parent && parent->IsWithin(ancestor));
+}
+
+SceneObject& SceneObject::NewChild(std::string childName) {
+    return *children.emplace_back(new SceneObject(std::move(childName), this));
+}
+
+SceneObject& SceneObject::AddCopyOf(const SceneObject& original, const std::optional<Pose>& pose) {
+    Counterparts counterparts;
+    SceneObject& copy = *children.emplace_back(original.Duplicate(counterparts));
+    copy.parent = this;
+    copy.ForEach([&](SceneObject& object) {
+        object.dying = dying;
+        for (const auto& component : object.components) component->GetType().Relink(WholeOf(*component), counterparts);
+    });
+    if (pose) copy.SetPose(*pose);
+    copy.RefreshActivity();
+    return copy;
+}
+
+void SceneObject::SetLocalPosition(Vec3 position) {
+    if (!IsFinite(position)) return;
+    local.position = position;
+    MarkMoved();
+}
+
+void SceneObject::SetLocalRotation(Quat rotation) {
+    if (!IsFinite(rotation)) return;
+    local.rotation = glm::normalize(rotation);
+    MarkMoved();
+}
+
+void SceneObject::SetLocalScale(Vec3 newScale) {
+    if (!IsFinite(newScale)) return;
+    scale = newScale;
+    MarkMoved();
+}
+
+void SceneObject::SetPosition(Vec3 position) { SetLocalPosition(Parent() ? parent->ToLocal(position) : position); }
+
+void SceneObject::SetRotation(Quat rotation) {
+    SetLocalRotation(Parent() ? glm::conjugate(parent->Rotation()) * rotation : rotation);
+}
+
+void SceneObject::SetPose(const Pose& pose) {
+    SetPosition(pose.position);
+    SetRotation(pose.rotation);
+}
+
+Vec3 SceneObject::WorldScale() const {
+    const Matrix& matrix = LocalToWorld();
+    return {Dot(Right(), matrix[0]), Dot(Up(), matrix[1]), Dot(Forward(), matrix[2])};
+}
+
+std::vector<Described*> SceneObject::Targets() {
+    std::vector<Described*> targets{this};
+    Collect(targets);
+    return targets;
+}
+
+const TypeInfo& SceneObject::GetType() const { return TypeOf<SceneObject>(); }
+
+std::string SceneObject::Path() const { return Parent() ? parent->Path() + "/" + name : name; }
+
+void SceneObject::Describe(Type<SceneObject>& type) {
+    type.Field("name", &SceneObject::name);
+    type.Field("tag", &SceneObject::tag);
+    type.Field("layer", &SceneObject::layer).Range(0, 31);
+
+    type.Property("active", &SceneObject::IsActiveSelf);
+    type.Property("activeInHierarchy", &SceneObject::IsActive);
+    type.Property("position", &SceneObject::Position);
+    type.Property("rotation", &SceneObject::Rotation);
+    type.Property("scale", &SceneObject::LocalScale);
+    type.Property("children", [](SceneObject& self) { return CountOf(self.children); });
+
+    type.Operation("SetActive", &SceneObject::SetActive);
+    type.Operation("SetPosition", &SceneObject::SetPosition);
+    type.Operation("SetRotation", &SceneObject::SetRotation);
+    type.Operation("SetLocalScale", &SceneObject::SetLocalScale);
+    type.Operation("SetParent", &SceneObject::SetParent);
+    type.Operation("Destroy", &SceneObject::Destroy);
+}
+
+Component& SceneObject::Attach(const TypeInfo& type) {
+    Component& component = *components.emplace_back(static_cast<Component*>(type.newComponent().release()));
+    component.object = this;
+    component.type = &type;
+    return component;
+}
+
+void SceneObject::Awaken(Component& component) { World::Current().lifecycle.Reconcile(component); }
+
+std::unique_ptr<SceneObject> SceneObject::Duplicate(Counterparts& counterparts) const {
+    std::unique_ptr<SceneObject> copy(new SceneObject(name, nullptr));
+    copy->tag = tag;
+    copy->layer = layer;
+    copy->local = local;
+    copy->scale = scale;
+    copy->activeSelf = activeSelf;
+    counterparts[this] = copy.get();
+    for (const auto& component : components) {
+        Component& twin = copy->Attach(component->GetType());
+        twin.GetType().Assign(WholeOf(twin), WholeOf(*component));
+        counterparts[component.get()] = &twin;
+    }
+    for (const auto& child : children) copy->children.emplace_back(child->Duplicate(counterparts))->parent = copy.get();
+    return copy;
+}
+
+std::unique_ptr<SceneObject> SceneObject::Detach() {
+    const auto place = std::ranges::find(parent->children, this, &std::unique_ptr<SceneObject>::get);
+    std::unique_ptr<SceneObject> self = std::move(*place);
+    parent->children.erase(place);
+    return self;
+}
+
+void SceneObject::MoveUnder(SceneObject& newParent) {
+    if (parent == &newParent || dying || newParent.dying || newParent.IsWithin(*this)) return;
+    if (GetScene().HoldsTemplates() || newParent.GetScene().HoldsTemplates()) return;
+    const Pose pose = GetPose();
+    const Vec3 size = WorldScale();
+    newParent.children.push_back(Detach());
+    parent = &newParent;
+    MarkMoved();
+    SetPose(pose);
+    SetLocalScale(scale * size / WorldScale());
+    RefreshActivity();
+}
+
+void SceneObject::RefreshActivity() {
+    std::vector<Component*> affected;
+    SpreadActivity(affected);
+    World::Current().lifecycle.Reconcile(std::move(affected));
+}
+
+void SceneObject::SpreadActivity(std::vector<Component*>& affected) {
+    const bool nowActive = activeSelf && !dying && (!parent || parent->active);
+    if (nowActive == active) return;
+    active = nowActive;
+    Collect(affected);
+    for (const auto& child : children) child->SpreadActivity(affected);
+}
+
+const SceneObject::Placement& SceneObject::Placed() const {
+    if (!placement.stale) return placement;
+    Matrix matrix = glm::scale(glm::mat4_cast(local.rotation), scale);
+    matrix[3] = glm::vec4(local.position, 1);
+    placement.matrix = parent ? parent->LocalToWorld() * matrix : matrix;
+    placement.rotation = parent ? parent->Rotation() * local.rotation : local.rotation;
+    ++placement.version;
+    placement.stale = false;
+    return placement;
+}
+
+void SceneObject::MarkMoved() {
+    if (placement.stale) return; // Everything below a stale object is stale already.
+    placement.stale = true;
+    for (const auto& child : children) child->MarkMoved();
+}
+
+} // namespace Engine

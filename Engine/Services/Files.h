@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "Engine/Core/Disk.h"
+#include "Engine/Scene/Service.h"
+
+namespace Engine {
+
+/// The application's data folder. A path is relative to it, or a full path inside it. Whatever fails,
+/// including a path that leads out of the folder, throws `FileError`.
+class Files final : public Service {
+public:
+    std::string FullPath(const std::string& path) const;
+
+    /// Never throws.
+    bool Exists(const std::string& path) const;
+
+    /// `path` if it is free; otherwise with "_2", "_3" and so on before its extension.
+    std::string UnusedPath(const std::string& path) const;
+
+    void CreateFolder(const std::string& path) const { Disk::CreateFolder(FullPath(path)); }
+    std::string Read(const std::string& path) const { return Disk::Read(FullPath(path)); }
+
+    /// Replaces the file whole or not at all, and creates its folder.
+    void Write(const std::string& path, std::string_view text) const { Disk::Write(FullPath(path), text); }
+    void Append(const std::string& path, std::string_view text) const { Disk::Append(FullPath(path), text); }
+
+    /// Moves an unreadable file out of the way of the next save, and gives its new path.
+    std::string KeepAside(const std::string& path) const;
+};
+
+} // namespace Engine

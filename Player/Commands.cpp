@@ -1,0 +1,60 @@
+#include "Player/Commands.h"
+
+#include <filesystem>
+#include <iostream>
+
+#include "Assets/_Module1/Scripts/RegisterTypes.h"
+#include "Engine/Core/Disk.h"
+#include "Engine/Core/Text.h"
+#include "Engine/RegisterTypes.h"
+#include "Engine/Scene/World.h"
+#include "Runtime/RegisterTypes.h"
+
+namespace Player {
+
+using namespace Engine;
+
+const TypeRegistry& AllTypes() {
+    static const TypeRegistry all = [] {
+        TypeRegistry types;
+        Engine::RegisterTypes(types);
+        ORV::RegisterTypes(types);
+        ORV::Module1::RegisterTypes(types);
+        return types;
+    }();
+    return all;
+}
+
+ExitStatus Check(const std::string& content) {
+    World world(AllTypes(), {.contentFolder = content});
+    if (const Problems problems = world.content.Check(); !problems.empty()) return Refuse(problems);
+    std::cout << "Nothing is wrong in " << content << ".\n";
+    return ExitStatus::Success;
+}
+
+ExitStatus NewAsset(const std::string& menu) {
+    std::vector<std::string> menus;
+    for (const TypeInfo* type : AllTypes().All()) {
+        if (type->menu.empty()) continue;
+        menus.push_back(type->menu);
+        if (type->menu != menu) continue;
+
+        const std::string file = type->defaultFileName + std::string(Content::kAssetEnding);
+        if (exists(std::filesystem::symlink_status(file)))
+            return Refuse({file + " exists already, and is left as it is."});
+        Json::Object members = *type->Write(type->newInstance().get(), Audience::Person).As<Json::Object>();
+        members.emplace(members.begin(), "type", AllTypes().NameOf(*type));
+        Disk::Write(file, Json(std::move(members)).Dump(JsonStyle::Pretty) + "\n");
+        std::cout << "Wrote " << file << "\n";
+        return ExitStatus::Success;
+    }
+    return Refuse({Format("There is no authoring menu '{0}'{1}. The menus are:\n  {2}", menu, DidYouMean(menu, menus),
+                          Join(menus, "\n  "))});
+}
+
+ExitStatus Refuse(const Problems& problems) {
+    for (const std::string& problem : problems) std::cerr << problem << "\n";
+    return ExitStatus::BadInput;
+}
+
+} // namespace Player

@@ -1,0 +1,43 @@
+#include "Player/Stage.h"
+
+#include <chrono>
+#include <iostream>
+#include <thread>
+
+#include "Player/Commands.h"
+
+namespace Player {
+namespace {
+
+using namespace Engine;
+
+std::string_view Label(LogLevel level) {
+    if (level == LogLevel::Log) return "[info] ";
+    return level == LogLevel::Warning ? "[warning] " : "[error] ";
+}
+
+} // namespace
+
+Stage::Stage(WorldSettings settings) : world(AllTypes(), std::move(settings)) {
+    world.log.onMessage.Add(this, &Stage::Print);
+}
+
+void Stage::RunFrame() {
+    if (world.IsWaitingOnOutside()) std::this_thread::sleep_for(std::chrono::duration<float>(kFrame));
+    world.Step(kFrame);
+}
+
+bool Stage::TakeLogLine(std::string_view text) {
+    bool found = false;
+    for (; !found && !unreadLog.empty(); unreadLog.pop_front())
+        found = unreadLog.front().find(text) != std::string::npos;
+    return found;
+}
+
+void Stage::Print(const LogMessage& message) {
+    std::string line = std::string(Label(message.level)) + message.text;
+    std::cout << line << (message.stackTrace.empty() ? "" : "\n") << message.stackTrace << std::endl;
+    if (keepsLog) unreadLog.push_back(std::move(line));
+}
+
+} // namespace Player

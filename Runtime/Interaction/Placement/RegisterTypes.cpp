@@ -1,0 +1,7 @@
+#include "Runtime/RegisterTypes.h"
+
+namespace ORV {
+
+void RegisterPlacementTypes([[maybe_unused]] Engine::TypeRegistry& types) {}
+
+} // namespace ORV
