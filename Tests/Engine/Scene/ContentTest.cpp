@@ -1,0 +1,144 @@
+#include <filesystem>
+
+#include "Engine/Audio/AudioSource.h"
+#include "Engine/Graphics/MeshRenderer.h"
+#include "Tests/Engine/Scene/Probe.h"
+
+namespace Tests {
+namespace {
+
+class ContentTest : public ProbeTest {
+protected:
+    ContentTest() {
+        content.Write("Pen.template.json", R"({"name": "Pen", "position": [0, 1, 0], "components": [
+            {"type": "Probe", "other": "Pen/Tip", "onNumber": [{"target": "Tip", "call": "Probe.Count"}]}],
+            "children": [{"name": "Tip", "components": [{"type": "Probe"}]}]})");
+    }
+
+    /// What `orv check` says of a project whose one scene is `scene`.
+    Problems Check(const std::string& scene) {
+        content.Write("project.json", R"({"scenes": ["S.scene.json"]})");
+        content.Write("S.scene.json", scene);
+        return Content(types, content.Path()).Check();
+    }
+
+    Problems CheckComponent(const std::string& component) {
+        return Check(R"({"objects": [{"name": "Bench", "components": [)" + component + "]}]}");
+    }
+};
+
+TEST_F(ContentTest, AuthoredListenersRunFirstAndTakeTheEventsValueOrTheirOwn) {
+    LoadScene(R"([{"name": "A", "components": [{"type": "Probe", "onNumber": [
+                      {"target": "B", "call": "Probe.Count"},
+                      {"target": "B", "call": "Probe.Count", "argument": 1}]}]},
+                  {"name": "B", "active": false, "components": [{"type": "EarlyProbe"}]}])");
+    Probe& probe = At<Probe>("A");
+    probe.onNumber.Add(this, [&] { probe.Say("code"); });
+    ClearLog();
+    probe.onNumber.Raise(7);
+    EXPECT_THAT(Story(), ElementsAre("B 7x", "B 1x", "A code"));
+    EXPECT_EQ(probe.onNumber.AuthoredCount(), 2);
+}
+
+TEST_F(ContentTest, ACopyOfATemplatePointsIntoItselfAndTheTemplateStaysInert) {
+    Scene& scene =
+        LoadScene(R"([{"name": "Spawner", "components": [{"type": "Probe", "other": "Pen.template.json"}]}])");
+    Probe& spawner = At<Probe>("Spawner");
+    spawner.other->GetComponent<Probe>()->onNumber.Add(this, [] { LogInfo("the template's own"); });
+    EXPECT_THAT(FindAll<Probe>(Include::Inactive), ElementsAre(&spawner));
+    ClearLog();
+
+    SceneObject& pen = spawner.Instantiate(*spawner.other, Pose{{5, 0, 0}, {}});
+    pen.FindChild("Tip")->name = "Nib";
+    pen.GetComponent<Probe>()->onNumber.Raise(2);
+    EXPECT_THAT(Story(), ElementsAre("Pen create", "Pen enable", "Tip create", "Tip enable", "Nib 2x"));
+    EXPECT_EQ(pen.GetComponent<Probe>()->other, pen.FindChild("Nib"));
+    EXPECT_THAT(pen.FindChild("Nib")->Position(), IsNear(Vec3(5, 0, 0)));
+    EXPECT_EQ(&pen.GetScene(), &scene);
+}
+
+TEST_F(ContentTest, APlacedTemplateCanBeRenamedAmendedAndReferredInto) {
+    LoadScene(R"([{"name": "Holder", "components": [{"type": "Probe", "other": "Marker/Tip"}]},
+                  {"name": "Marker", "from": "Pen.template.json",
+                   "components": [{"type": "Probe", "onNumber": [{"target": "Holder", "call": "Probe.Count"}]}],
+                   "children": [{"name": "Tip", "position": [0, 0, 2]}, {"name": "Cap"}]}])");
+    ClearLog();
+    At<Probe>("Marker").onNumber.Raise(3);
+    EXPECT_THAT(Story(), ElementsAre("Tip 3x", "Holder 3x"));
+    EXPECT_THAT(At("Marker").Children(), ElementsAre(At<Probe>("Holder").other.Get(), &At("Marker/Cap")));
+    EXPECT_THAT(At<Probe>("Marker").other->Position(), IsNear(Vec3(0, 1, 2)));
+}
+
+TEST_F(ContentTest, AnAssetIsSharedUntilARendererAsksForItsOwn) {
+    content.Write("Red.asset.json", R"({"type": "Material", "colors": {"_Color": [1, 0, 0]}})");
+    LoadScene(R"([{"name": "A", "components": [{"type": "MeshRenderer", "materials": ["Red.asset.json"]}]},
+                  {"name": "B", "components": [{"type": "MeshRenderer", "materials": ["./Red.asset.json"]}]}])");
+    auto& a = At<MeshRenderer>("A");
+    auto& b = At<MeshRenderer>("B");
+    EXPECT_EQ(a.materials, b.materials);
+    Material* own = a.OwnMaterial();
+    own->colors["_Color"] = {0, 1, 0, 1};
+    EXPECT_EQ(a.OwnMaterial(), own);
+    EXPECT_EQ(b.GetMaterial()->GetColor("_Color"), (Color{1, 0, 0, 1}));
+}
+
+TEST_F(ContentTest, AClipPlaysForTheLengthOfItsFile) {
+    using namespace std::string_literals;
+    content.Write("Half.wav", "RIFF\0\0\0\0WAVEfmt \20\0\0\0\1\0\1\0\144\0\0\0\144\0\0\0\1\0\10\0data\62\0\0\0"s +
+                                  std::string(50, 'x'));
+    LoadScene(R"([{"name": "A", "components": [{"type": "AudioSource", "clip": "Half.wav", "playOnAwake": true}]}])");
+    Advance(0.48f);
+    EXPECT_TRUE(At<AudioSource>("A").IsPlaying());
+    Advance(0.04f);
+    EXPECT_FALSE(At<AudioSource>("A").IsPlaying());
+}
+
+TEST_F(ContentTest, EachMistakeIsNamedWithItsFilePlaceAndNearestName) {
+    content.Write("Words.wav", "not a sound");
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"type": "Prob"})", "Bench.components[0]: unknown type 'Prob' (did you mean 'Probe'?)"},
+        {R"({"type": "Material"})", "Bench.components[0]: Material is not a component"},
+        {R"({"type": "Probe", "othr": 1})", "Bench.Probe: unknown field 'othr' (did you mean 'other'?)"},
+        {R"({"type": "Probe", "enabled": 1})", "Bench.Probe.enabled: expected true or false, found a whole number"},
+        {R"({"type": "Probe", "other": "Bnch"})",
+         "Bench.Probe.other: there is no object 'Bnch' (did you mean 'Bench'?)"},
+        {R"({"type": "MeshRenderer", "mesh": "Quod"})",
+         "Bench.MeshRenderer.mesh: unknown member 'Quod' (did you mean 'Quad'?)"},
+        {R"({"type": "AudioSource", "volume": 1e99})", "Bench.AudioSource.volume: the number is too large"},
+        {R"({"type": "AudioSource", "clip": "../x.wav"})",
+         "Bench.AudioSource.clip: '../x.wav' leads out of the content folder"},
+        {R"({"type": "AudioSource", "clip": "Words.wav"})",
+         "Bench.AudioSource.clip: 'Words.wav' is not a WAV or Ogg Vorbis clip"},
+        {R"({"type": "Probe", "onCreate": [{"target": "Bench", "call": "Probe.Sai"}]})",
+         "Bench.Probe.onCreate[0]: Probe has no operation 'Sai' (did you mean 'Say'?)"},
+        {R"({"type": "Probe", "onNumber": [{"target": "Bench", "call": "Probe.Say"}]})",
+         "Bench.Probe.onNumber[0]: Probe.Say takes (text)"},
+        {R"({"type": "Probe", "onCreate": [{"target": "Bench", "call": "Button.Click"}]})",
+         "Bench.Probe.onCreate[0]: 'Bench' has no Button"},
+    };
+    for (const auto& [component, problem] : cases)
+        EXPECT_THAT(CheckComponent(component), ElementsAre("S.scene.json: " + problem));
+    EXPECT_THAT(CheckComponent(cases[0].first + "," + cases[2].first), SizeIs(2));
+}
+
+TEST_F(ContentTest, TextThatIsNotSaneJsonIsRefused) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"{\n\"objects\": [{\"name\"", "S.scene.json: line 2, column 20: "},
+        {"{\"objects\": [{\"name\": \"\xFF\"}]}", "ill-formed UTF-8"},
+        {std::string(100'000, '['), "nested more than 200 deep"},
+        {"[]", "S.scene.json: top level: expected an object, found a list"},
+    };
+    for (const auto& [scene, problem] : cases) EXPECT_THAT(Check(scene), ElementsAre(HasSubstr(problem)));
+}
+
+TEST_F(ContentTest, ATemplateThatContainsItselfAndALinkOutOfTheFolderAreRefused) {
+    content.Write("Egg.template.json", R"({"children": [{"name": "Hen", "from": "Hen.template.json"}]})");
+    content.Write("Hen.template.json", R"({"from": "Egg.template.json"})");
+    std::filesystem::create_symlink(data.Write("Secret.asset.json", "{}"), content.PathOf("Link.asset.json"));
+    EXPECT_THAT(Check("{}"), ElementsAre("Hen.template.json: Hen.from: 'Egg.template.json' contains itself",
+                                         "Egg.template.json: Egg/Hen.from: 'Hen.template.json' contains itself",
+                                         HasSubstr("leads out of the content folder")));
+}
+
+} // namespace
+} // namespace Tests
