@@ -54,7 +54,10 @@ Quat Lerp(Quat from, Quat to, float t) {
     return glm::normalize(glm::lerp(from, glm::dot(from, to) < 0 ? -to : to, Clamp01(t)));
 }
 
-Quat Slerp(Quat from, Quat to, float t) { return glm::normalize(glm::slerp(from, to, Clamp01(t))); }
+Quat Slerp(Quat from, Quat to, float t) {
+    // A half turn has no shorter arc. It goes the way it was written, not the way rounding would send it.
+    return glm::normalize(glm::mix(from, glm::dot(from, to) < -1e-6f ? -to : to, Clamp01(t)));
+}
 
 float SmoothStep(float t) {
     t = Clamp01(t);

@@ -13,7 +13,8 @@ using namespace Engine;
 const std::vector<StepKind>& StepKinds() {
     static const std::vector<StepKind> all = [] {
         std::vector<StepKind> kinds;
-        for (const auto family : {EditorSteps, InterfaceSteps}) std::ranges::copy(family(), std::back_inserter(kinds));
+        for (const auto family : {EditorSteps, InterfaceSteps, HandSteps})
+            std::ranges::copy(family(), std::back_inserter(kinds));
         return kinds;
     }();
     return all;

@@ -26,6 +26,9 @@ std::vector<StepKind> EditorSteps();
 /// What stands in for a student at the user interface and the keyboard.
 std::vector<StepKind> InterfaceSteps();
 
+/// What stands in for a student's hands and stylus.
+std::vector<StepKind> HandSteps();
+
 /// By its path of names in any loaded scene, active or not. Throws `StepError` when there is none.
 Engine::SceneObject& ObjectAt(const std::string& path);
 
