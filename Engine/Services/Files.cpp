@@ -27,6 +27,12 @@ std::string Files::UnusedPath(const std::string& path) const {
     return candidate;
 }
 
+void Files::Delete(const std::string& path) const {
+    std::error_code error;
+    std::filesystem::remove(FullPath(path), error);
+    if (error) throw FileError(path + ": " + error.message());
+}
+
 std::string Files::KeepAside(const std::string& path) const {
     std::string aside = UnusedPath(path + ".unreadable");
     Disk::Rename(FullPath(path), FullPath(aside));

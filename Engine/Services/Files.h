@@ -27,6 +27,9 @@ public:
     void Write(const std::string& path, std::string_view text) const { Disk::Write(FullPath(path), text); }
     void Append(const std::string& path, std::string_view text) const { Disk::Append(FullPath(path), text); }
 
+    /// A file that is not there is no failure.
+    void Delete(const std::string& path) const;
+
     /// Moves an unreadable file out of the way of the next save, and gives its new path.
     std::string KeepAside(const std::string& path) const;
 };

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Engine/Core/OrderedMap.h"
 #include "Engine/Scene/Service.h"
@@ -14,6 +15,7 @@ public:
     Preferences();
 
     bool Has(std::string_view key) const { return values.Contains(key); }
+    std::vector<std::string> Keys() const { return values.Keys(); }
 
     /// Empty when there is no such key.
     std::string Get(std::string_view key) const;

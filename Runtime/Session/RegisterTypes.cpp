@@ -1,7 +1,9 @@
 #include "Runtime/RegisterTypes.h"
 
+#include "Runtime/Session/ORVUsernameManager.h"
+
 namespace ORV {
 
-void RegisterSessionTypes([[maybe_unused]] Engine::TypeRegistry& types) {}
+void RegisterSessionTypes(Engine::TypeRegistry& types) { types.Add<ORVUsernameManager>(); }
 
 } // namespace ORV

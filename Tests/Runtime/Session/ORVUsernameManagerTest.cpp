@@ -1,0 +1,120 @@
+#include "Runtime/Session/ORVUsernameManager.h"
+
+#include <filesystem>
+
+#include "Engine/Services/Preferences.h"
+#include "Tests/Support/WorldTest.h"
+
+namespace Tests {
+namespace {
+
+using ORV::ORVUsernameManager;
+using ORVUsernameManagerTest = WorldTest;
+
+constexpr const char* kMapFile = "orv_student_pins.json";
+
+ORVUsernameManager& Store() { return ORVUsernameManager::Instance(); }
+
+TEST_F(ORVUsernameManagerTest, NamesAreCleanedAndOutliveTheProcess) {
+    for (auto [given, kept] :
+         {std::pair{"", "student"}, {" \t", "student"}, {"李明", ""}, {" A.n-a_ 2! ", "An-a_ 2"}}) {
+        Store().SetStudentName(given);
+        EXPECT_EQ(Store().GetStudentName(), kept);
+        Restart();
+        EXPECT_EQ(Store().GetStudentName(), kept);
+    }
+}
+
+TEST_F(ORVUsernameManagerTest, TheCurrentStudentKeepsTheirOwnPINWhateverHappensToOthers) {
+    for (auto [name, other] : {std::pair{"Ana", "Ben"}, {"O'Brien", "O.Brien"}, {"李明", "王芳"}}) {
+        Store().SetStudentName(name);
+        Store().SetPINForStudent(name, "4821");
+        Store().SetPINForStudent(other, "7305");
+        Store().SetPINForStudent("student", "9160");
+        EXPECT_EQ(Store().GetOrCreatePINForStudent(other), "7305");
+        EXPECT_EQ(Store().GetOrCreatePIN(), "4821") << name;
+    }
+
+    Store().SetStudentName("OBrien");
+    EXPECT_EQ(Store().GetOrCreatePIN(), "");
+    EXPECT_EQ(Store().GetOrCreatePINForStudent(""), "9160");
+    Store().GetOrCreatePINForStudent("O'Brien");
+    EXPECT_EQ(Store().GetOrCreatePIN(), "4821");
+}
+
+TEST_F(ORVUsernameManagerTest, ClearPINsAreReadAndRewrittenProtected) {
+    data.Write(kMapFile, R"({"entries": [{"studentName": "Ana", "pin": "1111"}, {"studentName": "Ben", "pin": "7305"},
+                                         {"studentName": "Ana", "pin": "4821"}]})");
+    data.Write("preferences.json", R"({"ORV_PIN_Cy": "9160", "Volume": "3"})");
+    EXPECT_EQ(Store().GetOrCreatePINForStudent("Cy"), "9160");
+
+    Restart();
+    EXPECT_THAT(Store().GetAllStudents(), ElementsAre("Ana", "Ben", "Cy"));
+    EXPECT_EQ(Store().GetOrCreatePINForStudent("Ana"), "4821");
+    EXPECT_EQ(Use<Preferences>().Get("Volume"), "3");
+    for (const std::string& file : data.Files()) EXPECT_THAT(data.Read(file), Not(ContainsRegex("4821|7305|9160")));
+}
+
+TEST_F(ORVUsernameManagerTest, APINWhoseKeyIsGoneCountsAsNone) {
+    Store().SetPINForStudent("Ana", "4821");
+    std::filesystem::remove(state.PathOf("secrets.key"));
+    Restart();
+    EXPECT_EQ(Store().GetOrCreatePINForStudent("Ana"), "");
+    EXPECT_THAT(Store().GetAllStudents(), IsEmpty());
+    EXPECT_THAT(Errors(), Contains(HasSubstr("PIN of Ana can no longer be decrypted")));
+}
+
+TEST_F(ORVUsernameManagerTest, WithoutAKeyAPINStaysInMemoryAndIsNeverWrittenClear) {
+    settings.stateFolder = state.Write("not a folder", "");
+    Restart();
+    Store().SetPINForStudent("Ana", "4821");
+    EXPECT_EQ(Store().GetOrCreatePINForStudent("Ana"), "4821");
+    EXPECT_THAT(Errors(), Contains(StartsWith("[UsernameManager] Failed to save PIN map: ")));
+    EXPECT_THAT(data.Files(), IsEmpty());
+}
+
+TEST_F(ORVUsernameManagerTest, AnUnreadableMapIsKeptAsideBeforeTheNextSave) {
+    const std::string broken = R"({"entries": [{"studentName": "Ana", "pin": "4821)";
+    data.Write(kMapFile, broken);
+    data.Write("preferences.json", R"({"ORV_CurrentStudent": "Ana"})");
+    EXPECT_EQ(Store().GetStudentName(), "Ana");
+    EXPECT_THAT(Errors(),
+                ElementsAre(AllOf(StartsWith("[UsernameManager] Failed to load PIN map: "), Not(HasSubstr("4821")))));
+
+    Store().SetPINForStudent("Ben", "7305");
+    Restart();
+    EXPECT_THAT(Store().GetAllStudents(), ElementsAre("Ben"));
+    ASSERT_THAT(data.Files(kMapFile), SizeIs(2));
+    EXPECT_EQ(data.Read(data.Files(kMapFile).back()), broken);
+}
+
+TEST_F(ORVUsernameManagerTest, ClearingTheCurrentStudentKeepsThePINsAndClearingAllDoesNot) {
+    Store().SetStudentName("Ana");
+    Store().SetPINForStudent("Ana", "4821");
+    Store().SetPINForStudent("Ana", "");
+    Store().ClearCurrentStudent();
+    EXPECT_EQ(Store().GetStudentName(), "student");
+    EXPECT_EQ(Store().GetOrCreatePINForStudent("Ana"), "4821");
+
+    Store().ClearAllStudentData();
+    EXPECT_EQ(Store().GetOrCreatePINForStudent("Ana"), "");
+    EXPECT_THAT(data.Files(kMapFile), IsEmpty());
+}
+
+struct EarlyCaller final : Component {
+    void OnCreate() override { Store().SetPINForStudent("Ben", "7305"); }
+};
+
+TEST_F(ORVUsernameManagerTest, NeitherAnEarlyCallerNorADuplicateLosesTheStoredPINs) {
+    Store().SetPINForStudent("Ana", "4821");
+    types.Add<EarlyCaller>();
+    Restart();
+    LoadScene(R"([{"name": "Early", "components": [{"type": "EarlyCaller"}]},
+                  {"name": "Store", "components": [{"type": "ORVUsernameManager"}]},
+                  {"name": "Duplicate", "components": [{"type": "ORVUsernameManager"}]}])");
+    Restart();
+    EXPECT_THAT(Store().GetAllStudents(), ElementsAre("Ana", "Ben"));
+}
+
+} // namespace
+} // namespace Tests
