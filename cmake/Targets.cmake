@@ -16,6 +16,8 @@ if(MOLD)
 endif()
 
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+# The optimiser of g++ 12 raises these two falsely, inside std::variant and std::string.
+add_compile_options($<$<CONFIG:Release>:-Wno-maybe-uninitialized> $<$<CONFIG:Release>:-Wno-restrict>)
 add_compile_definitions(GLM_FORCE_CTOR_INIT) # Vectors start at zero, and rotations as none.
 add_link_options(-rdynamic -Wl,--as-needed)  # Stack traces name their functions.
 include_directories(${PROJECT_SOURCE_DIR})
