@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Runtime/Tasks/ORVTask.h"
+#include "Runtime/Tasks/TaskGraphData.h"
+
+namespace ORV {
+
+/// A node as a run sees it: with its scene task and its connections at hand, so that a step never searches.
+struct BoundNode {
+    struct Exit {
+        ConnectionType type;
+        BoundNode* to;
+
+        bool IsTakenFor(ConnectionType wanted) const {
+            return type == wanted || (type == ConnectionType::Any && wanted == ConnectionType::Success);
+        }
+    };
+
+    std::string id;
+    std::string name;
+    NodeType type = NodeType::Task;
+    std::string endMessage;
+    Engine::Ref<ORVTask> task;
+    std::vector<Exit> exits; ///< In the order of the graph's connections.
+
+    int nesting = 0;        ///< How many executions of it are on the call stack.
+    bool isLooping = false; ///< It has nested too deeply, and is refused until those have returned.
+};
+
+/// A graph's nodes in the order of `GetAllNodes`, without their tasks as yet. Later edits of the graph
+/// do not reach it.
+class BoundGraph {
+public:
+    /// The graph must be valid.
+    explicit BoundGraph(const TaskGraphData& graph);
+    BoundGraph(const BoundGraph&) = delete;
+    BoundGraph& operator=(const BoundGraph&) = delete;
+
+    std::vector<BoundNode> nodes;
+    std::vector<BoundNode*> starts;
+};
+
+} // namespace ORV
