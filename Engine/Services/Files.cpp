@@ -19,6 +19,11 @@ std::string Files::FullPath(const std::string& path) const {
 
 bool Files::Exists(const std::string& path) const { return Disk::IsFile(Resolve(path)); }
 
+bool Files::HasFolder(const std::string& path) const {
+    std::error_code error;
+    return std::filesystem::is_directory(Resolve(path), error);
+}
+
 std::string Files::UnusedPath(const std::string& path) const {
     const std::string extension = std::filesystem::path(path).extension();
     const std::string stem = path.substr(0, path.size() - extension.size());

@@ -14,8 +14,9 @@ class Files final : public Service {
 public:
     std::string FullPath(const std::string& path) const;
 
-    /// Never throws.
+    // These two never throw.
     bool Exists(const std::string& path) const;
+    bool HasFolder(const std::string& path) const;
 
     /// `path` if it is free; otherwise with "_2", "_3" and so on before its extension.
     std::string UnusedPath(const std::string& path) const;

@@ -1,7 +1,18 @@
 #include "Runtime/RegisterTypes.h"
 
+#include "Runtime/Reporting/DebugCatcher.h"
+#include "Runtime/Reporting/ORVDatabaseClient.h"
+#include "Runtime/Reporting/ORVDatabaseIntegration.h"
+#include "Runtime/Reporting/ORVReporter.h"
+
 namespace ORV {
 
-void RegisterReportingTypes([[maybe_unused]] Engine::TypeRegistry& types) {}
+void RegisterReportingTypes(Engine::TypeRegistry& types) {
+    types.Add<ORVReporter>();
+    types.Add<ORVDatabaseConfig>();
+    types.Add<ORVDatabaseClient>();
+    types.Add<ORVDatabaseIntegration>();
+    types.Add<DebugCatcher>();
+}
 
 } // namespace ORV

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Runtime/Reporting/LogCatcher.h"
+
+namespace ORV::Module1 {
+
+/// The module's own log catcher, which can run beside the framework's.
+class DebugCatcher final : public LogCatcher {
+public:
+    static void Describe(Engine::Type<DebugCatcher>& type) { type.Include<LogCatcher>(); }
+};
+
+} // namespace ORV::Module1

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "Engine/Scene/Routine.h"
+#include "Engine/Scene/Service.h"
+
+namespace Engine {
+
+struct HttpRequest {
+    enum class Method { Get, Post };
+
+    Method method = Method::Get;
+    std::string url;
+    std::vector<std::pair<std::string, std::string>> headers; ///< Names and values, sent in this order.
+    std::string body;                                         ///< Of a post; sent as it is.
+    int timeoutSeconds = 30;                                  ///< In real time; no limit unless it is above 0.
+};
+
+/// The outcome of a request, once it is done.
+class HttpResponse final : public AsyncOperation {
+public:
+    /// Whether a whole answer came, with a status of 2xx.
+    bool Succeeded() const { return IsDone() && error.empty(); }
+
+    /// Why it failed. Never quotes the request or the answer.
+    const std::string& Error() const { return error; }
+
+    /// The answer's body, whatever its status; empty unless all of it came.
+    const std::string& Text() const { return text; }
+
+private:
+    friend class Http;
+
+    std::string error;
+    std::string text;
+};
+
+/// Web requests that no frame waits for. Certificates and host names are verified, redirects are not
+/// followed, and plain `http` goes to this machine only.
+class Http final : public Service {
+public:
+    static constexpr std::size_t kLargestAnswer = 1 << 20;
+
+    Http();
+    ~Http() override;
+
+    /// The response is done at the start of a later frame, even when the request is refused.
+    std::shared_ptr<HttpResponse> Send(const HttpRequest& request);
+
+    bool IsWaitingOnOutside() const override { return !transfers.empty(); }
+
+private:
+    class Transfer;
+
+    void OnFrameStart() override;
+
+    std::unique_ptr<void, void (*)(void*)> multi;
+    std::vector<std::unique_ptr<Transfer>> transfers;
+};
+
+/// `text` as a value in a URL's query.
+std::string PercentEncode(std::string_view text);
+
+} // namespace Engine

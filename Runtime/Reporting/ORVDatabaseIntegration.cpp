@@ -1,0 +1,137 @@
+#include "Runtime/Reporting/ORVDatabaseIntegration.h"
+
+#include "Runtime/Reporting/ORVDatabaseClient.h"
+#include "Runtime/Reporting/ORVReporter.h"
+#include "Runtime/Reporting/TaskSequenceTransformer.h"
+#include "Runtime/Session/ORVUsernameManager.h"
+
+namespace ORV {
+
+using namespace Engine;
+using TaskSequenceTransformer::TransformSessionReport;
+
+namespace {
+
+constexpr float kSignInPoll = 0.5f;
+constexpr int kMostSignInPolls = 20;
+constexpr const char* kNoClient = "Database client not found!";
+
+} // namespace
+
+void ORVDatabaseIntegration::SubmitCurrentSessionReport() {
+    if (!reporter) return;
+    if (const auto report = reporter->GetCurrentSessionReport()) StartRoutine(Upload(report));
+    else Log().Warning("No current session report to submit");
+}
+
+void ORVDatabaseIntegration::TestConnection() {
+    if (!databaseClient) return Log().Error(kNoClient);
+    if (IsConnected()) return Log().Always().Info("✅ Database client is authenticated");
+    Log().Always().Info("⚠️ Database client not authenticated. Attempting login...");
+    databaseClient->RetryAuthentication();
+}
+
+bool ORVDatabaseIntegration::IsConnected() const { return databaseClient && databaseClient->isAuthenticated; }
+
+int ORVDatabaseIntegration::GetQueuedSubmissionCount() const {
+    return databaseClient ? databaseClient->GetQueuedSubmissionCount() : 0;
+}
+
+void ORVDatabaseIntegration::Describe(Type<ORVDatabaseIntegration>& type) {
+    type.Group("Configuration");
+    type.Field("databaseConfig", &ORVDatabaseIntegration::databaseConfig).Tooltip("Database configuration asset");
+    type.Field("autoSubmitOnSessionEnd", &ORVDatabaseIntegration::autoSubmitOnSessionEnd)
+        .Tooltip("Automatically submit reports when sessions complete");
+    type.Field("enableLogging", &ORVDatabaseIntegration::enableLogging).Tooltip("Enable detailed logging");
+
+    type.Group("Test / Debug");
+    type.Field("excluded_pins", &ORVDatabaseIntegration::excluded_pins)
+        .Tooltip("PINs in this list will NOT submit reports to the database. Use for test accounts.");
+
+    type.Operation("SubmitCurrentSessionReport", &ORVDatabaseIntegration::SubmitCurrentSessionReport);
+    type.Operation("TestConnection", &ORVDatabaseIntegration::TestConnection);
+    type.Operation("IsConnected", &ORVDatabaseIntegration::IsConnected);
+    type.Operation("GetQueuedSubmissionCount", &ORVDatabaseIntegration::GetQueuedSubmissionCount);
+}
+
+void ORVDatabaseIntegration::OnStart() {
+    reporter = &ORVReporter::Instance();
+    usernameManager = &ORVUsernameManager::Instance();
+    databaseClient = &ORVDatabaseClient::Instance();
+    databaseClient->LendConfiguration(databaseConfig);
+    Log().Info("Initialized");
+    if (autoSubmitOnSessionEnd)
+        reporter->onSessionReportGenerated.Add(this, &ORVDatabaseIntegration::OnSessionReportGenerated);
+}
+
+void ORVDatabaseIntegration::OnSessionReportGenerated(const std::shared_ptr<SessionReport>& report) {
+    if (!autoSubmitOnSessionEnd) return Log().Info("Auto-submit disabled, skipping database submission");
+    Log().Info("Session report generated for {0}", report->username);
+    Details().Info("Experiences: {0}", report->experiencePerformances.size());
+    Details().Info("Duration: {0:F1}s", report->GetTotalDuration());
+    StartRoutine(Upload(report));
+}
+
+Routine ORVDatabaseIntegration::Upload(std::shared_ptr<const SessionReport> report) {
+    // Both are read before any wait, during which the next student may sign in.
+    const std::string student = usernameManager ? usernameManager->GetStudentName() : report->username;
+    Log().Info("Submitting for student: {0}", student);
+    std::string pin = LocalPIN(student);
+
+    if (!IsConnected()) {
+        co_await WaitForSignIn();
+        if (pin.empty()) pin = LocalPIN(student);
+    }
+    if (!pin.empty()) Log().Info("Using cached PIN");
+    else if (IsConnected()) co_await FetchPIN(student, &pin);
+
+    if (!databaseClient) Log().Error(kNoClient);
+    else if (pin.empty()) databaseClient->SaveLocalBackup(TransformSessionReport(*report));
+    else Submit(*report, student, pin);
+}
+
+Routine ORVDatabaseIntegration::WaitForSignIn() {
+    Log().Info("Not authenticated, waiting for authentication...");
+    for (int polls = 0; polls < kMostSignInPolls && !IsConnected(); ++polls) co_await Seconds(kSignInPoll);
+    if (!IsConnected()) Log().Error("Authentication timeout. Cannot submit report.");
+}
+
+Routine ORVDatabaseIntegration::FetchPIN(std::string student, std::string* pin) {
+    Log().Info("Fetching PIN from API for {0}...", student);
+    const ORVDatabaseClient::AnswerCallback keep = [&](bool success, const std::string& got, const std::string& error) {
+        if (!success) return Log().Error("Failed to get PIN from API: {0}", error);
+        *pin = got;
+        if (usernameManager) usernameManager->SetPINForStudent(student, got);
+    };
+    co_await databaseClient->GetOrCreatePIN(student, keep);
+}
+
+void ORVDatabaseIntegration::Submit(const SessionReport& report, const std::string& student, const std::string& pin) {
+    Log().Info("Using PIN for student: {0}", student);
+    if (Contains(excluded_pins, pin))
+        return Log().Always().Info("⏭️ PIN is in the excluded list — skipping database submission for {0}",
+                                   student);
+
+    TaskSequenceData record = TransformSessionReport(report);
+    Log().Info("Transformed report:");
+    Details().Info("Sequence: {0}", record.sequenceInfo.name);
+    Details().Info("Tasks: {0}", record.tasks.size());
+    Details().Info("Total Attempts: {0}", record.sequenceMetrics.totalAttempts);
+    Details().Info("Status: {0}", record.sequenceMetrics.completionStatus);
+
+    // The client writes a backup only when it tries to upload, and signed out it may never try.
+    if (!IsConnected()) databaseClient->SaveLocalBackup(record);
+
+    const auto logOutcome = [self = Ref(this), student](bool success, const std::string& message) {
+        if (!self) return;
+        if (success) self->Log().Info("✅ Successfully submitted report for {0}", student);
+        else self->Log().Error("❌ Failed to submit report: {0}", message);
+    };
+    databaseClient->SubmitTaskSequence(std::move(record), pin, logOutcome);
+}
+
+std::string ORVDatabaseIntegration::LocalPIN(const std::string& student) const {
+    return usernameManager ? usernameManager->GetOrCreatePINForStudent(student) : "";
+}
+
+} // namespace ORV
