@@ -10,11 +10,18 @@ namespace {
 
 using namespace Engine;
 
+/// The object's own, or else the only one below it, such as the face of a key.
+template <class T>
+T* ControlOf(const SceneObject& object) {
+    const std::vector<T*> controls = object.GetComponentsInChildren<T>(Include::Inactive);
+    return controls.size() == 1 ? controls.front() : object.GetComponent<T>();
+}
+
 /// A step fails where a student could not have done it. Otherwise it takes one frame.
 template <class T, class Work>
 Action WorkControl(std::string path, Work work) {
     return [path = std::move(path), work](Stage& stage) {
-        T* control = ObjectAt(path).GetComponent<T>();
+        T* control = ControlOf<T>(ObjectAt(path));
         if (!control) throw StepError(Format("'{0}' has no {1}", path, TypeOf<T>().name));
         if (!control->IsUsable()) throw StepError(Format("'{0}' is hidden or not interactable", path));
         if (Overlay::IsInputBlocked()) throw StepError(Format("an overlay is in the way of '{0}'", path));
