@@ -27,10 +27,8 @@ constexpr std::array<std::string_view, 5> numericLayout{
 };
 
 constexpr std::array<std::string_view, 5> symbolsLayout{
-    R"(! @ # $ % ^ & * ( ) backspace:1.5)",
-    R"(- _ = + [ ] { } \ | ")",
-    R"(; : ' " , . < > / ? enter:1.5)",
-    R"(` ~ € £ ¥ • ° © ® ™)",
+    R"(! @ # $ % ^ & * ( ) backspace:1.5)", R"(- _ = + [ ] { } \ | ")",
+    R"(; : ' " , . < > / ? enter:1.5)",     R"(` ~ € £ ¥ • ° © ® ™)",
     R"(ABC:1.5 space:5 123:1.5 enter:1.5)",
 };
 

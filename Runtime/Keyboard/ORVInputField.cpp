@@ -13,11 +13,16 @@ namespace {
 std::string_view PatternOf(ORVInputField::InputType type) {
     using enum ORVInputField::InputType;
     switch (type) {
-    case Email: return R"(^[\w\.-]+@[\w\.-]+\.\w+$)";
-    case Username: return "^[a-zA-Z0-9_-]{3,20}$";
-    case Numeric: return "^[0-9]+$";
-    case Alphanumeric: return "^[a-zA-Z0-9]+$";
-    default: return {};
+    case Email:
+        return R"(^[\w\.-]+@[\w\.-]+\.\w+$)";
+    case Username:
+        return "^[a-zA-Z0-9_-]{3,20}$";
+    case Numeric:
+        return "^[0-9]+$";
+    case Alphanumeric:
+        return "^[a-zA-Z0-9]+$";
+    default:
+        return {};
     }
 }
 

@@ -101,17 +101,30 @@ KeyType ORVKeyboard::KeyTypeOf(const std::string& keyValue) const {
 
 void ORVKeyboard::Act(const std::string& keyValue) {
     switch (KeyTypeOf(keyValue)) {
-    case KeyType::Character: return TypeValue(keyValue);
-    case KeyType::Space: return TypeValue(" ");
-    case KeyType::Tab: return TypeValue("\t");
-    case KeyType::Backspace: return Backspace();
-    case KeyType::Enter: return Enter();
-    case KeyType::Clear: return ClearText();
-    case KeyType::Cancel: return Cancel();
-    case KeyType::Special: return;
-    case KeyType::Shift: SetModifiers(!isShifted, isCapsLocked); break;
-    case KeyType::CapsLock: SetModifiers(isShifted, !isCapsLocked); break;
-    case KeyType::LayoutSwitch: break;
+    case KeyType::Character:
+        return TypeValue(keyValue);
+    case KeyType::Space:
+        return TypeValue(" ");
+    case KeyType::Tab:
+        return TypeValue("\t");
+    case KeyType::Backspace:
+        return Backspace();
+    case KeyType::Enter:
+        return Enter();
+    case KeyType::Clear:
+        return ClearText();
+    case KeyType::Cancel:
+        return Cancel();
+    case KeyType::Special:
+        return;
+    case KeyType::Shift:
+        SetModifiers(!isShifted, isCapsLocked);
+        break;
+    case KeyType::CapsLock:
+        SetModifiers(isShifted, !isCapsLocked);
+        break;
+    case KeyType::LayoutSwitch:
+        break;
     }
     Play(keyPressSound);
 }

@@ -49,15 +49,24 @@ void ORVKeyboardKey::OnStart() {
 
 std::string ORVKeyboardKey::UsualLabel() const {
     switch (keyType) {
-    case KeyType::Space: return "Space";
-    case KeyType::Backspace: return "⌫";
-    case KeyType::Enter: return "Enter";
-    case KeyType::Shift: return "Shift";
-    case KeyType::CapsLock: return "Caps";
-    case KeyType::Tab: return "Tab";
-    case KeyType::Clear: return "Clear";
-    case KeyType::Cancel: return "Cancel";
-    default: return GetCurrentKeyValue();
+    case KeyType::Space:
+        return "Space";
+    case KeyType::Backspace:
+        return "⌫";
+    case KeyType::Enter:
+        return "Enter";
+    case KeyType::Shift:
+        return "Shift";
+    case KeyType::CapsLock:
+        return "Caps";
+    case KeyType::Tab:
+        return "Tab";
+    case KeyType::Clear:
+        return "Clear";
+    case KeyType::Cancel:
+        return "Cancel";
+    default:
+        return GetCurrentKeyValue();
     }
 }
 

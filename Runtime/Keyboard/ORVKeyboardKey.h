@@ -9,7 +9,19 @@ namespace ORV {
 /// One key of the world-space keyboard. Whatever the student presses on it calls `PressKey`.
 class ORVKeyboardKey final : public Engine::Component {
 public:
-    enum class KeyType { Character, Space, Backspace, Enter, Shift, CapsLock, Tab, LayoutSwitch, Clear, Cancel, Special };
+    enum class KeyType {
+        Character,
+        Space,
+        Backspace,
+        Enter,
+        Shift,
+        CapsLock,
+        Tab,
+        LayoutSwitch,
+        Clear,
+        Cancel,
+        Special
+    };
 
     std::string keyValue;
     std::string shiftedValue;
