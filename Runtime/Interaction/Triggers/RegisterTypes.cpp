@@ -1,7 +1,15 @@
 #include "Runtime/RegisterTypes.h"
 
+#include "Runtime/Interaction/Triggers/CombinedObjectTrigger.h"
+#include "Runtime/Interaction/Triggers/ObjectTrigger.h"
+#include "Runtime/Interaction/Triggers/ProximityTrigger.h"
+
 namespace ORV {
 
-void RegisterTriggerTypes([[maybe_unused]] Engine::TypeRegistry& types) {}
+void RegisterTriggerTypes(Engine::TypeRegistry& types) {
+    types.Add<CombinedObjectTrigger>();
+    types.Add<ObjectTrigger>();
+    types.Add<ProximityTrigger>();
+}
 
 } // namespace ORV
