@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Engine/Core/Text.h"
+#include "Engine/Types/Codecs.h"
 
 namespace Engine {
 namespace {
@@ -12,14 +13,23 @@ std::size_t CountTaken(const OperationInfo& operation, std::span<const Kind* con
     return std::ranges::mismatch(operation.parameters, offered).in1 - operation.parameters.begin();
 }
 
-const OperationInfo* Choose(const TypeInfo& type, std::string_view name, std::size_t given,
+/// An asset's path is a text too, but an overload that takes the asset itself is the one that is meant.
+bool TakesAssetAsText(const OperationInfo& operation, std::span<const Json> given) {
+    const auto* text = given.empty() ? nullptr : given[0].As<std::string>();
+    return text && text->ends_with(".asset.json") && operation.parameters[0] == &KindOf<std::string>();
+}
+
+const OperationInfo* Choose(const TypeInfo& type, std::string_view name, std::span<const Json> given,
                             std::span<const Kind* const> offered) {
+    const auto fit = [&](const OperationInfo& operation) {
+        return std::pair(CountTaken(operation, offered), !TakesAssetAsText(operation, given));
+    };
     const OperationInfo* best = nullptr;
     for (const OperationInfo& operation : type.operations) {
-        const std::size_t count = given + CountTaken(operation, offered);
+        const std::size_t count = given.size() + CountTaken(operation, offered);
         if (operation.name != name || count < operation.RequiredCount() || count > operation.parameters.size())
             continue;
-        if (!best || CountTaken(operation, offered) > CountTaken(*best, offered)) best = &operation;
+        if (!best || fit(operation) > fit(*best)) best = &operation;
     }
     return best;
 }
@@ -74,7 +84,7 @@ Described* MemberName::FindTarget(const std::vector<Described*>& targets, Reader
 std::shared_ptr<BoundCall> BoundCall::Bind(const TypeInfo& type, std::string_view name, std::span<const Json> given,
                                            std::span<const Kind* const> offered, Reader& reader) {
     if (!given.empty()) offered = {};
-    const OperationInfo* operation = Choose(type, name, given.size(), offered);
+    const OperationInfo* operation = Choose(type, name, given, offered);
     if (!operation) {
         ReportMisfit(type, name, reader);
         return nullptr;

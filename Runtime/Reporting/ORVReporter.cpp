@@ -77,6 +77,12 @@ void ORVReporter::CompleteExperienceTracking(bool wasCompleted, std::string_view
     if (autoGenerateReports) GenerateCurrentSessionReport();
 }
 
+void ORVReporter::MarkClosedExperienceCompleted(const std::shared_ptr<ExperiencePerformanceData>& record) {
+    if (!currentSessionReport || !Contains(currentSessionReport->experiencePerformances, record)) return;
+    record->Close(DateTime::Now(), true);
+    if (autoGenerateReports) GenerateCurrentSessionReport();
+}
+
 std::shared_ptr<SessionReport> ORVReporter::GenerateCurrentSessionReport() {
     EnsureCurrentSession();
     auto report = currentSessionReport; // A listener may end the session.
@@ -120,6 +126,7 @@ void ORVReporter::Describe(Type<ORVReporter>& type) {
     type.Operation("RecordTaskPerformance", &ORVReporter::RecordTaskPerformance);
     type.Operation("CompleteExperienceTracking", &ORVReporter::CompleteExperienceTracking).Defaults("");
     type.Operation("GenerateCurrentSessionReport", &ORVReporter::GenerateCurrentSessionReport);
+    type.Operation("GetOpenExperience", &ORVReporter::GetOpenExperience);
     type.Operation("GetCurrentSessionReport", &ORVReporter::GetCurrentSessionReport);
     type.Operation("GetCompletedSessionReports", &ORVReporter::GetCompletedSessionReports);
     type.Operation("GetExperiencePerformance", &ORVReporter::GetExperiencePerformance);

@@ -36,9 +36,14 @@ public:
     /// The reason is not kept. No record is open any more when the listeners hear of it.
     void CompleteExperienceTracking(bool wasCompleted, std::string_view completionReason = {});
 
+    /// For a course, whose record its first module has closed: it now ends as completed, in the place it
+    /// has. A record that is not in the current report is left alone.
+    void MarkClosedExperienceCompleted(const std::shared_ptr<ExperiencePerformanceData>& record);
+
     /// Stamps the report's end, announces it and saves it.
     std::shared_ptr<SessionReport> GenerateCurrentSessionReport();
 
+    std::shared_ptr<ExperiencePerformanceData> GetOpenExperience() const { return currentExperienceData; }
     std::shared_ptr<SessionReport> GetCurrentSessionReport() const { return currentSessionReport; }
     std::vector<std::shared_ptr<SessionReport>> GetCompletedSessionReports() const { return completedSessions; }
 

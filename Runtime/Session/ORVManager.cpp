@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Regex.h"
 #include "Engine/Core/Text.h"
+#include "Runtime/SceneManagement/ModuleTransitionController.h"
 #include "Runtime/Tasks/ORVSequenceManager.h"
 
 namespace ORV {
@@ -102,6 +103,7 @@ void ORVManager::RegisterSequenceManager(ORVSequenceManager* manager) {
 
     if (!activeSequenceManager || manager->experienceId == CurrentModuleId()) SetActiveSequenceManager(manager);
     onSequenceManagerRegistered.Raise(manager);
+    if (moduleTransitionController) moduleTransitionController->RegisterSequenceManager(manager);
     RegistryLog().Info("Registered sequence manager: {0} (ID: {1})", manager->Name(), key);
 }
 
@@ -215,7 +217,11 @@ void ORVManager::OnSetUp() { SessionLog().Info("ORVManager initialized with enha
 
 void ORVManager::OnDuplicate() { SessionLog().Warning("Duplicate ORVManager found. Destroying duplicate."); }
 
-void ORVManager::OnStart() { onSessionStarted.Raise(currentSession); }
+void ORVManager::OnStart() {
+    moduleTransitionController = Find<ModuleTransitionController>();
+    if (!moduleTransitionController) LogWarning("No ModuleTransitionController found. Single experience mode only.");
+    onSessionStarted.Raise(currentSession);
+}
 
 void ORVManager::OnApplicationPause(bool paused) { SessionLog().Info("Application paused: {0}", paused); }
 
@@ -248,7 +254,10 @@ std::optional<std::string> ORVManager::KeyOf(const ORVSequenceManager& manager) 
     return std::nullopt;
 }
 
-std::optional<std::string> ORVManager::CurrentModuleId() const { return std::nullopt; }
+std::optional<std::string> ORVManager::CurrentModuleId() const {
+    const ModulePtr current = moduleTransitionController ? moduleTransitionController->GetCurrentModule() : nullptr;
+    return current ? std::optional(current->moduleId) : std::nullopt;
+}
 
 void ORVManager::ActivateNextSequenceManager() {
     activeSequenceManager = nullptr;

@@ -5,6 +5,7 @@
 
 namespace ORV {
 
+class ModuleTransitionController;
 class ORVSequenceManager;
 
 /// The session hub: knows who is signed in and which sequence managers are loaded, and hands what the
@@ -112,6 +113,7 @@ private:
     Players connectedPlayers;
     Registry registeredSequenceManagers;
     Engine::Ref<ORVSequenceManager> activeSequenceManager;
+    Engine::Ref<ModuleTransitionController> moduleTransitionController;
     Engine::RoutineHandle errorReset;
 };
 
