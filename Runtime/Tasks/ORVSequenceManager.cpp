@@ -4,6 +4,8 @@
 
 #include "Engine/Core/Text.h"
 #include "Engine/Scene/World.h"
+#include "Runtime/Reporting/ORVReporter.h"
+#include "Runtime/Session/ORVManager.h"
 #include "Runtime/Tasks/BoundGraph.h"
 #include "Runtime/Tasks/DataKeys.h"
 #include "Runtime/Tasks/TaskDirectory.h"
@@ -28,6 +30,15 @@ void CriticalFailureDetails::Describe(Type<CriticalFailureDetails>& type) {
     type.Field("reason", &CriticalFailureDetails::reason);
     type.Field("task", &CriticalFailureDetails::task);
     type.Field("time", &CriticalFailureDetails::time);
+}
+
+ORVSequenceManager* ORVSequenceManager::NearestTo(const Component& component) {
+    // A scene's roots are switched on one by one, so its manager's turn may be yet to come.
+    const SceneObject& scene = component.Object().GetScene().Top();
+    for (const Include include : {Include::ActiveOnly, Include::Inactive}) {
+        if (auto* own = scene.GetComponentInChildren<ORVSequenceManager>(include)) return own;
+    }
+    return Find<ORVSequenceManager>();
 }
 
 void ORVSequenceManager::StartSequence() {
@@ -74,6 +85,10 @@ void ORVSequenceManager::EndSequenceWithCriticalFailure(std::string failureReaso
     SetSharedData(DataKeys::kCriticalFailureTime, DateTime::Now().ToIso());
     for (const ORVTask* task : Interrupt()) Log().Info("   Disabled task: {0}", task->taskName);
 
+    if (reporter) {
+        reporter->CompleteExperienceTracking(false, error);
+        LogInfo("ORVSequenceManager: Experience tracking completed (FAILED) for {0}", experienceName);
+    }
     onSequenceCompleted.Raise();
     onSequenceError.Raise(error);
     Log().IfOn().Error("🛑 Sequence terminated due to critical failure");
@@ -205,11 +220,21 @@ void ORVSequenceManager::OnCreate() {
 }
 
 void ORVSequenceManager::OnStart() {
+    hub = ORVManager::Existing();
+    reporter = ORVReporter::Existing();
+    if (hub) hub->RegisterSequenceManager(this);
+    if (reporter) {
+        reporter->StartExperienceTracking(experienceId, experienceName);
+        LogInfo("ORVSequenceManager: Started experience tracking for {0} ({1})", experienceName, experienceId);
+    }
     InitializeFromGraph();
     if (autoStartSequence && taskGraph) StartSequence();
 }
 
-void ORVSequenceManager::OnDestroy() { Unbind(); }
+void ORVSequenceManager::OnDestroy() {
+    Unbind();
+    if (hub) hub->UnregisterSequenceManager(this);
+}
 
 void ORVSequenceManager::InitializeFromGraph() {
     const auto graph = taskGraph;
@@ -353,11 +378,16 @@ void ORVSequenceManager::Record(const BoundNode& node, const TaskCompletionData&
     timing.wasSuccessful = IsSuccessful(report.completionState);
     timing.failureReason = report.failureReason;
     timing.attemptCount = report.attemptCount;
+    if (reporter) reporter->RecordTaskPerformance(timing, experienceId, experienceName);
 }
 
 void ORVSequenceManager::ReachEnd(const BoundNode& node) {
     Log().Info("🏁 Sequence complete: {0}", node.endMessage);
     sequenceActive = false;
+    if (reporter) {
+        reporter->CompleteExperienceTracking(true, "Sequence completed");
+        LogInfo("ORVSequenceManager: Experience tracking completed for {0}", experienceName);
+    }
     onSequenceCompleted.Raise();
 }
 

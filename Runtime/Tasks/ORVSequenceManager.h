@@ -14,6 +14,8 @@
 namespace ORV {
 
 class BoundGraph;
+class ORVManager;
+class ORVReporter;
 struct BoundNode;
 
 /// Each is "Unknown" where the shared data does not say.
@@ -44,6 +46,9 @@ public:
     Engine::Event<TaskCompletionData> onTaskCompleted;
     Engine::Event<> onSequenceCompleted; ///< At an end node, and also at a critical failure.
     Engine::Event<std::string> onSequenceError;
+
+    /// The one of that component's own scene, else any: during a transition two experiences are loaded.
+    static ORVSequenceManager* NearestTo(const Engine::Component& component);
 
     const std::string& ExperienceId() const { return experienceId; }
     const std::string& ExperienceName() const { return experienceName; }
@@ -113,6 +118,10 @@ private:
     void RefuseToStart(std::string_view message, const std::string& error);
     ORVTask* TaskOf(std::string_view nodeId) const;
     Engine::Logger Log() const { return {logEvents}; }
+
+    // A run works without either.
+    Engine::Ref<ORVManager> hub;
+    Engine::Ref<ORVReporter> reporter;
 
     std::shared_ptr<BoundGraph> boundGraph;           ///< Whoever walks it holds it too: a listener may bind again.
     Engine::OrderedMap<Engine::Ref<ORVTask>> taskMap; ///< By node id.

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "Runtime/Tasks/ORVSequenceManager.h"
+
+// What the debug tools share. They read private state by name, so that they show it as it is.
+namespace ORV::Inspection {
+
+using TaskMap = Engine::OrderedMap<Engine::Ref<ORVTask>>;
+
+const TaskMap* TaskMapOf(const ORVSequenceManager& manager);
+
+/// The id of the first node that `task` is bound to.
+std::optional<std::string> NodeOf(const ORVTask& task, const ORVSequenceManager& manager);
+
+std::string GraphNameOf(const ORVSequenceManager& manager);
+
+void LogFlagsOf(const ORVTask& task);
+void LogObjectStateOf(const ORVTask& task);
+
+} // namespace ORV::Inspection
