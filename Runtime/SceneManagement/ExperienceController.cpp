@@ -10,8 +10,6 @@ using namespace Engine;
 
 namespace {
 
-const Vec3 kHiddenStashPosition{0, -10000, 0};
-
 constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kGrey{0.5f, 0.5f, 0.5f, 1};
 constexpr Color kRed{1, 0, 0, 1};
@@ -113,8 +111,8 @@ void ExperienceController::ShowController() {
 void ExperienceController::HideController() {
     if (std::exchange(_is_hidden, true)) return;
     _original_position = Object().Position();
-    Object().SetPosition(kHiddenStashPosition);
-    Log().Info("HideController — stashed at {0} (was {1})", kHiddenStashPosition, _original_position);
+    Object().SetPosition(_hidden_stash_position);
+    Log().Info("HideController — stashed at {0} (was {1})", _hidden_stash_position, _original_position);
 }
 
 SceneTransitionState ExperienceController::GetTransitionState() const {
@@ -215,7 +213,7 @@ void ExperienceController::OnTransitionStarted(const std::string& experienceId) 
     if (experienceId != SceneTransitionManager::kLobbyId) {
         _has_started_experience = true;
         HideController();
-        if (SceneObject* keyboard = KeyboardRoot()) {
+        if (SceneObject* keyboard = keyboard_root()) {
             keyboard->SetActive(false);
             Log().Info("Hid keyboard for experience transition");
         }
@@ -232,7 +230,7 @@ void ExperienceController::OnTransitionStateChanged() {
 void ExperienceController::OnReturnedToLobby() {
     Log().Info("Returned to lobby — showing experience selector");
     ShowController();
-    SceneObject* keyboard = KeyboardRoot();
+    SceneObject* keyboard = keyboard_root();
     if (!_has_started_experience || !keyboard) return;
     keyboard->SetActive(false);
     Log().Info("Keeping keyboard hidden (PIN retained from earlier)");
@@ -266,7 +264,7 @@ void ExperienceController::UpdateCanStart() {
     DrawCanStart();
 }
 
-SceneObject* ExperienceController::KeyboardRoot() {
+SceneObject* ExperienceController::keyboard_root() {
     if (!_keyboard_root && !keyboard_root_name.empty()) {
         _keyboard_root = FindObject(keyboard_root_name);
         if (_keyboard_root) Log().Info("Found keyboard root: {0}", keyboard_root_name);

@@ -86,7 +86,7 @@ private:
     void Select(const ExperiencePtr& experience);
     bool IsSelectionCompatible() const;
     void UpdateCanStart();
-    Engine::SceneObject* KeyboardRoot();
+    Engine::SceneObject* keyboard_root();
 
     void DrawAll() const;
     void DrawExperience() const;
@@ -100,6 +100,7 @@ private:
     bool canStartExperience = false;
     bool _has_started_experience = false;
     Engine::Ref<Engine::SceneObject> _keyboard_root;
+    const Engine::Vec3 _hidden_stash_position{0, -10000, 0};
     Engine::Vec3 _original_position{};
     bool _is_hidden = false;
 };

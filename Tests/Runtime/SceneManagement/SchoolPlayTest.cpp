@@ -14,7 +14,8 @@ protected:
         const Outcome outcome = Play(content.Path(), Format(R"(
             until 1 Lobby scene loaded successfully
             call Hub ORVManager.AuthenticateUser "{0}"
-            {1})", student, steps));
+            {1})",
+                                                            student, steps));
         EXPECT_EQ(outcome.status, 0) << outcome.output;
         EXPECT_THAT(outcome.Lines("[error] "), IsEmpty());
         return outcome.Lines("= ");
@@ -39,7 +40,7 @@ TEST_F(SchoolPlayTest, AStudentPicksALessonFinishesItReturnsAndRunsItAgain) {
         click Selector/Start
         until 2 Preloaded and deactivated scene objects for: Mixing
         print Progress TextDisplay.text
-        call Progress Slider.GetValue
+        print Progress Slider.value
         until 3 Successfully transitioned to experience: Mixing
         wait 1.1
         click Done
@@ -79,7 +80,8 @@ TEST_F(SchoolPlayTest, ACourseOfTwoModulesRunsInEveryMode) {
             until 7 Successfully transitioned to experience: Curing
             wait 1.1
             click Done
-            until 0 Composite experience completed: Course (Success: True))", toFirst, toSecond));
+            until 0 Composite experience completed: Course (Success: True))",
+                                                 toFirst, toSecond));
         EXPECT_THAT(answers, Each("true"));
         EXPECT_THAT(CompletedBy(mode), ElementsAre("course", "mix", "cure"));
     }
