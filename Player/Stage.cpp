@@ -27,6 +27,11 @@ void Stage::RunFrame() {
     world.Step(kFrame);
 }
 
+std::string Stage::TakePicture() {
+    if (!display) display.emplace(Display::Kind::Offscreen);
+    return display->TakePicture({});
+}
+
 bool Stage::TakeLogLine(std::string_view text) {
     bool found = false;
     for (; !found && !unreadLog.empty(); unreadLog.pop_front())

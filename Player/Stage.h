@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "Engine/Scene/World.h"
+#include "Player/Drawing/Display.h"
 
 namespace Player {
 
@@ -20,6 +21,9 @@ public:
     /// Runs as fast as it can, but takes real time while the world waits for something outside.
     void RunFrame();
 
+    /// The view, as the bytes of a PNG file.
+    std::string TakePicture();
+
     /// Starts keeping log lines for `TakeLogLine`.
     void KeepLog() { keepsLog = true; }
 
@@ -33,6 +37,7 @@ private:
     std::deque<std::string> unreadLog;
     bool keepsLog = false;
     Engine::World world;
+    std::optional<Display> display;
 };
 
 } // namespace Player

@@ -1,6 +1,7 @@
 #include "Engine/RegisterTypes.h"
 
 #include "Engine/Graphics/Animator.h"
+#include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/LineRenderer.h"
 #include "Engine/Graphics/Material.h"
 #include "Engine/Graphics/MeshRenderer.h"
@@ -11,6 +12,7 @@ namespace Engine {
 
 void RegisterGraphicsTypes(TypeRegistry& types) {
     types.Add<Animator>();
+    types.Add<Camera>();
     types.Add<LineRenderer>();
     types.Add<Material>();
     types.Add<MeshRenderer>();

@@ -1,5 +1,7 @@
+#include <filesystem>
 #include <iostream>
 
+#include "Engine/Core/Disk.h"
 #include "Engine/Core/Text.h"
 #include "Player/Commands.h"
 #include "Player/Script/Steps.h"
@@ -135,6 +137,12 @@ Action ReadPrint(Words& words) {
     };
 }
 
+Action ReadPicture(Words& words) {
+    return [file = words.Text("FILE")](Stage& stage) {
+        Disk::Write(std::filesystem::path(stage.GetWorld().settings.dataFolder) / file, stage.TakePicture());
+    };
+}
+
 } // namespace
 
 std::vector<StepKind> EditorSteps() {
@@ -144,6 +152,7 @@ std::vector<StepKind> EditorSteps() {
         {"call", "OBJECT TYPE.OPERATION [JSON ...]", "a result prints as `= JSON`", ReadCall},
         {"command", "OBJECT TYPE \"Menu text\"", "run an editor command", ReadCommand},
         {"print", "OBJECT TYPE.MEMBER", "a field or property, as `= JSON`", ReadPrint},
+        {"picture", "FILE", "a PNG of the view; a relative FILE goes below the data folder", ReadPicture},
     };
 }
 
