@@ -9,6 +9,7 @@ int main(int argc, char** argv) {
     using namespace Benchmarks;
     const std::pair<std::string_view, void (*)(Report&)> groups[] = {
         {"engine", MeasureEngine},
+        {"ink", MeasureInk},
     };
 
     benchmark::Initialize(&argc, argv);

@@ -40,5 +40,6 @@ double Allocations(const std::function<void()>& work);
 
 // One per file.
 void MeasureEngine(Report& report);
+void MeasureInk(Report& report);
 
 } // namespace Benchmarks

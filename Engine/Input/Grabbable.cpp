@@ -5,6 +5,7 @@ namespace Engine {
 void Grabbable::Drop() {
     const Ref<HandInteractor> hand = std::exchange(holder, nullptr);
     if (!hand) return;
+    if (body) body->isKinematic = wasKinematic;
     selectExited.Raise(hand);
 }
 
@@ -34,10 +35,13 @@ void Grabbable::TakeBy(HandInteractor& hand) {
     const Pose grip = hand.AttachTransform().GetPose();
     const Quat toHand = glm::inverse(grip.rotation);
     inHand = {toHand * (Object().Position() - grip.position), toHand * Object().Rotation()};
+    body = GetComponent<Rigidbody>();
+    if (body) wasKinematic = std::exchange(body->isKinematic, true);
     selectEntered.Raise(holder);
 }
 
 void Grabbable::Follow() {
+    if (body) body->Stop();
     const Pose grip = holder->AttachTransform().GetPose();
     if (attachPoint) {
         Object().SetRotation(glm::normalize(glm::inverse(attachPoint->Rotation()) * Object().Rotation()));

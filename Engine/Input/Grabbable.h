@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Engine/Input/HandInteractor.h"
+#include "Engine/Physics/Rigidbody.h"
 
 namespace Engine {
 
@@ -46,6 +47,8 @@ private:
 
     Ref<HandInteractor> holder;
     Pose inHand; ///< In the space of the holder's attach transform.
+    Ref<Rigidbody> body;
+    bool wasKinematic = false;
 };
 
 } // namespace Engine

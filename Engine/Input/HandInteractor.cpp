@@ -1,9 +1,19 @@
 #include "Engine/Input/HandInteractor.h"
 
+#include <limits>
+
 #include "Engine/Input/Grabbable.h"
-#include "Engine/Scene/World.h"
+#include "Engine/Physics/Physics.h"
 
 namespace Engine {
+namespace {
+
+Grabbable* GrabbableOf(const Collider& collider) {
+    auto* grabbable = collider.Object().GetComponentInParent<Grabbable>();
+    return grabbable && grabbable->IsEnabled() ? grabbable : nullptr;
+}
+
+} // namespace
 
 Grabbable* HandInteractor::Held() const { return lastTaken && lastTaken->Holder() == this ? lastTaken.Get() : nullptr; }
 
@@ -40,17 +50,24 @@ void HandInteractor::OnUpdate() {
     const bool closed = hand.tracked && hand.grip;
     if (std::exchange(wasClosed, closed) != closed) {
         if (!closed) Release();
-        else if (!Grab(NearestInReach())) Grab(PointedAt());
+        else if (Grabbable* nearest = NearestInReach()) Grab(nearest);
+        else Grab(PointedAt());
     }
     if (Grabbable* held = Held()) held->Follow();
 }
 
 Grabbable* HandInteractor::NearestInReach() const {
+    constexpr int kMostInReach = 64;
+    const Vec3 grip = AttachTransform().Position();
+    std::array<Collider*, kMostInReach> inReach{};
+    const int count = Use<Physics>().OverlapSphere(grip, reach, inReach);
+
     Grabbable* nearest = nullptr;
-    float least = reach;
-    for (Grabbable* candidate : FindAll<Grabbable>()) {
-        const float distance = Distance(candidate->Object().Position(), AttachTransform().Position());
-        if (!candidate->IsEnabled() || distance > least) continue;
+    float least = std::numeric_limits<float>::max();
+    for (const Collider* collider : std::span(inReach).first(count)) {
+        Grabbable* candidate = GrabbableOf(*collider);
+        const float distance = Distance(grip, collider->Object().ToWorld(collider->GetGeometry().center));
+        if (!candidate || distance >= least) continue;
         nearest = candidate;
         least = distance;
     }
@@ -58,12 +75,8 @@ Grabbable* HandInteractor::NearestInReach() const {
 }
 
 Grabbable* HandInteractor::PointedAt() const {
-    for (Grabbable* candidate : FindAll<Grabbable>()) {
-        const Vec3 offset = candidate->Object().Position() - Object().Position();
-        const Vec3 onRay = Object().Forward() * Clamp(Dot(offset, Object().Forward()), 0.0f, rayLength);
-        if (candidate->IsEnabled() && Distance(offset, onRay) <= reach) return candidate;
-    }
-    return nullptr;
+    const std::optional<RayHit> hit = Use<Physics>().Raycast(Object().Position(), Object().Forward(), rayLength);
+    return hit ? GrabbableOf(*hit->collider) : nullptr;
 }
 
 } // namespace Engine

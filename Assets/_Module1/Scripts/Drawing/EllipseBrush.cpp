@@ -1,0 +1,49 @@
+#include "Assets/_Module1/Scripts/Drawing/EllipseBrush.h"
+
+#include "Engine/Core/Lists.h"
+
+namespace ORV::Module1::Drawing {
+namespace {
+
+using namespace Engine;
+
+float SquaredRatio(int offset, int radius) {
+    return static_cast<float>(offset * offset) / static_cast<float>(radius * radius);
+}
+
+} // namespace
+
+void EllipseBrush::SetRadii(int radiusX, int radiusY) {
+    if (halfWidths.front() == radiusX && CountOf(halfWidths) == radiusY + 1) return;
+    halfWidths.clear();
+    for (int dy = 0, dx = radiusX; dy <= radiusY; ++dy) {
+        while (SquaredRatio(dy, radiusY) + SquaredRatio(dx, radiusX) > 1) --dx;
+        halfWidths.push_back(dx);
+    }
+}
+
+PixelRect EllipseBrush::Stamp(Texture& texture, int centerX, int centerY, Color color) const {
+    const int radiusX = halfWidths.front();
+    const int radiusY = CountOf(halfWidths) - 1;
+    const PixelRect block{std::max(centerX - radiusX, 0), std::max(centerY - radiusY, 0),
+                          std::min(centerX + radiusX + 1, texture.Width()),
+                          std::min(centerY + radiusY + 1, texture.Height())};
+
+    const auto forEachSpan = [&](auto paint) {
+        for (int y = block.bottom; y < block.top; ++y) {
+            const int half = halfWidths[std::abs(y - centerY)];
+            const int left = std::max(centerX - half, block.left);
+            paint(texture.Row(y).subspan(left, std::min(centerX + half + 1, block.right) - left));
+        }
+    };
+    if (color.a >= 1) {
+        forEachSpan([ink = Pixel::From(color)](std::span<Pixel> span) { std::ranges::fill(span, ink); });
+    } else if (color.a > 0) {
+        forEachSpan([&](std::span<Pixel> span) {
+            for (Pixel& pixel : span) pixel = Pixel::From(Lerp(pixel.ToColor(), color, color.a));
+        });
+    }
+    return block;
+}
+
+} // namespace ORV::Module1::Drawing
