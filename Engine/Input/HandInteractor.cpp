@@ -20,6 +20,7 @@ Grabbable* HandInteractor::Held() const { return lastTaken && lastTaken->Holder(
 bool HandInteractor::Grab(Grabbable* target) {
     if (!target || !IsActiveAndEnabled() || !target->Accepts(*this)) return false;
     Release();
+    if (Held()) return false; // A listener has filled the hand again.
     lastTaken = target;
     target->TakeBy(*this);
     return Held() == target;
