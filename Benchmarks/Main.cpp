@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
     const std::pair<std::string_view, void (*)(Report&)> groups[] = {
         {"engine", MeasureEngine},
         {"ink", MeasureInk},
+        {"tasks", MeasureTasks},
     };
 
     benchmark::Initialize(&argc, argv);

@@ -41,5 +41,6 @@ double Allocations(const std::function<void()>& work);
 // One per file.
 void MeasureEngine(Report& report);
 void MeasureInk(Report& report);
+void MeasureTasks(Report& report);
 
 } // namespace Benchmarks

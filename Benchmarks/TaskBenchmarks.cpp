@@ -1,0 +1,81 @@
+#include <stdexcept>
+
+#include "Benchmarks/Report.h"
+#include "Engine/Scene/World.h"
+#include "Player/Commands.h"
+#include "Runtime/Tasks/ORVSequenceManager.h"
+
+namespace Benchmarks {
+namespace {
+
+using namespace Engine;
+using namespace ORV;
+
+/// A world whose graph leads from a start through `length` tasks to an end, with logging off.
+class Chain {
+public:
+    explicit Chain(int length) {
+        SceneObject& scene = world.scenes.Active().Top();
+        auto graph = std::make_shared<TaskGraphData>();
+        std::string last = graph->startNodes.emplace_back().nodeId;
+        const auto leadTo = [&](const BaseNodeData& node) {
+            graph->connections.push_back(std::make_shared<GraphConnection>(last, node.nodeId, "Success", "Input"));
+            last = node.nodeId;
+        };
+        for (int i = 0; i < length; ++i) {
+            TaskNodeData& node = graph->taskNodes.emplace_back();
+            node.taskName = Format("Step {0}", i);
+            leadTo(node);
+        }
+        leadTo(graph->endNodes.emplace_back());
+
+        for (const TaskNodeData& node : graph->taskNodes) {
+            tasks.push_back(&scene.NewChild(node.taskName).AddComponent<ORVTask>());
+            tasks.back()->taskName = node.taskName;
+        }
+        manager = &scene.NewChild("Sequence").AddComponent<ORVSequenceManager>([&](ORVSequenceManager& it) {
+            it.taskGraph = graph;
+            it.experienceId = "chain";
+            it.autoStartSequence = false;
+            it.logEvents = false;
+        });
+        world.Step(0);
+    }
+
+    /// A whole run and the frame after it, shared among its steps.
+    double NanosecondsPerStep() {
+        const double run = Nanoseconds([&] {
+            manager->StartSequence();
+            for (ORVTask* task : tasks) task->SignalPass();
+            world.Step(0);
+        });
+        if (manager->CompletedTasks().size() != tasks.size()) throw std::logic_error("The chain did not run");
+        return run / CountOf(tasks);
+    }
+
+    double NanosecondsToBind() {
+        return Nanoseconds([&] { manager->ReInitialize(); });
+    }
+
+private:
+    World world{Player::AllTypes(), {}};
+    std::vector<ORVTask*> tasks;
+    ORVSequenceManager* manager;
+};
+
+} // namespace
+
+void MeasureTasks(Report& report) {
+    const double shortStep = Chain(100).NanosecondsPerStep();
+    const double longStep = Chain(10'000).NanosecondsPerStep();
+    report.AtMost("A step in a chain of 10,000 tasks / in a chain of 100", longStep / shortStep, 2);
+    report.Note("A step in a chain of 100 tasks", shortStep, "ns");
+    report.Note("A step in a chain of 10,000 tasks", longStep, "ns");
+
+    const double fewBound = Chain(1'000).NanosecondsToBind();
+    const double manyBound = Chain(10'000).NanosecondsToBind();
+    report.AtMost("Validating and binding 10,000 nodes / 1,000", manyBound / fewBound, 15);
+    report.Note("Validating and binding 10,000 nodes", manyBound / 1e6, "ms");
+}
+
+} // namespace Benchmarks
