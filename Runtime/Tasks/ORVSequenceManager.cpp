@@ -41,10 +41,22 @@ ORVSequenceManager* ORVSequenceManager::NearestTo(const Component& component) {
     return Find<ORVSequenceManager>();
 }
 
+OrderedMap<Ref<ORVTask>> ORVSequenceManager::TaskMap() const {
+    OrderedMap<Ref<ORVTask>> tasks;
+    for (const BoundNode* node : mappedNodes) tasks[node->id] = node->task;
+    return tasks;
+}
+
+std::vector<std::string> ORVSequenceManager::ActiveTaskIds() const {
+    std::vector<std::string> ids(activeNodes.size());
+    std::ranges::transform(activeNodes, ids.begin(), &BoundNode::id);
+    return ids;
+}
+
 void ORVSequenceManager::StartSequence() {
     if (sequenceActive) return Log().Warning("⚠️ Sequence is already active!");
     if (!taskGraph) return RefuseToStart("❌ Cannot start sequence - no task graph assigned!", "No task graph");
-    if (taskMap.empty()) return RefuseToStart("❌ Cannot start sequence - no tasks mapped!", "No tasks mapped");
+    if (mappedNodes.empty()) return RefuseToStart("❌ Cannot start sequence - no tasks mapped!", "No tasks mapped");
 
     ClearRun();
     sequenceActive = true;
@@ -115,8 +127,8 @@ Value ORVSequenceManager::GetSharedData(std::string_view key) const {
 
 void ORVSequenceManager::HandlePlayerInteraction(std::string_view interactionName) {
     if (!sequenceActive) return;
-    for (const std::string& nodeId : activeTaskIds) {
-        ORVTask* task = TaskOf(nodeId);
+    for (const BoundNode* node : activeNodes) {
+        ORVTask* task = node->task;
         if (!task || !task->ListsInteraction(interactionName)) continue;
         task->SignalInteraction(interactionName);
         return Log().Info("Forwarded interaction '{0}' to task {1}", interactionName, task->taskName);
@@ -137,12 +149,14 @@ void ORVSequenceManager::DebugTaskMapping() const {
     LogInfo("Graph: {0}", taskGraph ? taskGraph->graphName : "NULL");
     LogInfo("Task nodes in graph: {0}", taskGraph ? CountOf(taskGraph->taskNodes) : 0);
     LogInfo("Tasks mapped: {0}", MappedTaskCount());
+    const auto taskMap = TaskMap();
     for (const auto& [nodeId, task] : taskMap) {
         if (task) LogInfo("✅ Node {0} -> Task '{1}' on '{2}'", nodeId, task->taskName, task->Name());
     }
     if (!taskGraph) return;
     for (const TaskNodeData& node : taskGraph->taskNodes) {
-        if (!TaskOf(node.nodeId)) LogInfo("❌ Unmapped: Node '{0}' (taskName: '{1}')", node.nodeName, node.taskName);
+        if (!taskMap.Contains(node.nodeId))
+            LogInfo("❌ Unmapped: Node '{0}' (taskName: '{1}')", node.nodeName, node.taskName);
     }
 }
 
@@ -177,16 +191,13 @@ void ORVSequenceManager::Describe(Type<ORVSequenceManager>& type) {
         .Tooltip("Called when the sequence completes");
     type.Field("onSequenceError", &ORVSequenceManager::onSequenceError).Tooltip("Called when a sequence error occurs");
 
-    type.State("sequenceActive", &ORVSequenceManager::sequenceActive);
-    type.State("taskMap", &ORVSequenceManager::taskMap);
-    type.State("activeTaskIds", &ORVSequenceManager::activeTaskIds);
-    type.State("completedTasks", &ORVSequenceManager::completedTasks);
-
     type.Property("ExperienceId", &ORVSequenceManager::ExperienceId);
     type.Property("ExperienceName", &ORVSequenceManager::ExperienceName);
     type.Property("TaskGraph", &ORVSequenceManager::TaskGraph);
     type.Property("IsSequenceActive", &ORVSequenceManager::IsSequenceActive);
     type.Property("MappedTaskCount", &ORVSequenceManager::MappedTaskCount);
+    type.Property("TaskMap", &ORVSequenceManager::TaskMap);
+    type.Property("ActiveTaskIds", &ORVSequenceManager::ActiveTaskIds);
     type.Property("CompletedTasks", &ORVSequenceManager::CompletedTasks);
 
     type.Operation("StartSequence", &ORVSequenceManager::StartSequence);
@@ -232,6 +243,7 @@ void ORVSequenceManager::OnStart() {
 }
 
 void ORVSequenceManager::OnDestroy() {
+    ++run;
     Unbind();
     if (hub) hub->UnregisterSequenceManager(this);
 }
@@ -282,24 +294,26 @@ void ORVSequenceManager::MapTasksToNodes(const TaskGraphData& graph) {
 
 void ORVSequenceManager::Bind(BoundNode& node, ORVTask& task) {
     node.task = &task;
-    taskMap[node.id] = &task;
-    const std::shared_ptr<const BoundNode> held(boundGraph, &node);
-    task.onTaskCompleted.Add(this, [this, held](const TaskCompletionData& report) { HandleCompletion(*held, report); });
+    mappedNodes.push_back(&node);
+    task.onTaskCompleted.Add(this, [this, graph = boundGraph, &node](const TaskCompletionData& report) {
+        if (graph == boundGraph) HandleCompletion(node, report); // An earlier listener may have bound again.
+    });
     task.SetMode(defaultTaskMode);
     task.SetEnabled(false);
 }
 
 void ORVSequenceManager::Unbind() {
-    for (const auto& [nodeId, task] : taskMap) {
-        if (task) task->onTaskCompleted.Remove(this);
+    for (const BoundNode* node : mappedNodes) {
+        if (node->task) node->task->onTaskCompleted.Remove(this);
     }
-    taskMap.Clear();
+    mappedNodes.clear();
+    activeNodes.clear();
     boundGraph = nullptr;
 }
 
 void ORVSequenceManager::ClearRun() {
     ++run;
-    activeTaskIds.clear();
+    activeNodes.clear();
     completedTasks.clear();
     sharedSequenceData.Clear();
 }
@@ -347,7 +361,7 @@ void ORVSequenceManager::Execute(const BoundNode& node) {
 void ORVSequenceManager::StartTaskOf(const BoundNode& node) {
     ORVTask* task = node.task;
     if (!task) return Log().Error("❌ Cannot execute task node - No mapped task for node ID: {0}", node.id);
-    if (!Contains(activeTaskIds, node.id)) activeTaskIds.push_back(node.id);
+    if (!Contains(activeNodes, &node)) activeNodes.push_back(&node);
     task->SetEnabled(true);
     task->StartTask();
     Log().Info("▶️ Started task: {0} ({1})", task->taskName, node.id);
@@ -360,7 +374,7 @@ void ORVSequenceManager::HandleCompletion(const BoundNode& node, const TaskCompl
 
     const int thisRun = run;
     Log().Info("✅ Task completed: {0} -> {1}", report.taskId, report.completionState);
-    std::erase(activeTaskIds, node.id);
+    std::erase(activeNodes, &node);
     if (node.task) node.task->SetEnabled(false);
     Record(node, report);
     onTaskCompleted.Raise(report);
@@ -395,8 +409,8 @@ std::vector<ORVTask*> ORVSequenceManager::Interrupt() {
     ++run;
     sequenceActive = false;
     std::vector<ORVTask*> running;
-    for (const std::string& nodeId : std::exchange(activeTaskIds, {})) {
-        if (ORVTask* task = TaskOf(nodeId)) running.push_back(task);
+    for (const BoundNode* node : std::exchange(activeNodes, {})) {
+        if (node->task) running.push_back(node->task);
     }
     for (ORVTask* task : running) task->SetEnabled(false);
     return running;
@@ -405,11 +419,6 @@ std::vector<ORVTask*> ORVSequenceManager::Interrupt() {
 void ORVSequenceManager::RefuseToStart(std::string_view message, const std::string& error) {
     Log().Error(message);
     onSequenceError.Raise(error);
-}
-
-ORVTask* ORVSequenceManager::TaskOf(std::string_view nodeId) const {
-    const auto* task = taskMap.Find(nodeId);
-    return task ? task->Get() : nullptr;
 }
 
 } // namespace ORV

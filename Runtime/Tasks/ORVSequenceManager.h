@@ -54,7 +54,13 @@ public:
     const std::string& ExperienceName() const { return experienceName; }
     const std::shared_ptr<TaskGraphData>& TaskGraph() const { return taskGraph; }
     bool IsSequenceActive() const { return sequenceActive; }
-    int MappedTaskCount() const { return Engine::CountOf(taskMap); }
+    int MappedTaskCount() const { return Engine::CountOf(mappedNodes); }
+
+    /// The bound tasks by node id.
+    Engine::OrderedMap<Engine::Ref<ORVTask>> TaskMap() const;
+
+    /// The ids of the nodes whose tasks are running, earliest started first.
+    std::vector<std::string> ActiveTaskIds() const;
 
     /// The live list, which the next run or binding empties.
     const std::vector<TaskTiming>& CompletedTasks() const { return completedTasks; }
@@ -116,19 +122,18 @@ private:
     /// Ends the run short of an end node, and gives the tasks that it switched off.
     std::vector<ORVTask*> Interrupt();
     void RefuseToStart(std::string_view message, const std::string& error);
-    ORVTask* TaskOf(std::string_view nodeId) const;
     Engine::Logger Log() const { return {logEvents}; }
 
     // A run works without either.
     Engine::Ref<ORVManager> hub;
     Engine::Ref<ORVReporter> reporter;
 
-    std::shared_ptr<BoundGraph> boundGraph;           ///< Whoever walks it holds it too: a listener may bind again.
-    Engine::OrderedMap<Engine::Ref<ORVTask>> taskMap; ///< By node id.
+    std::shared_ptr<BoundGraph> boundGraph;    ///< Whoever walks it holds it too: a listener may bind again.
+    std::vector<const BoundNode*> mappedNodes; ///< Those that were given a task.
 
     bool sequenceActive = false;
     int run = 0; ///< Changes when a run is cleared or interrupted, which tells a walk in progress to stop.
-    std::vector<std::string> activeTaskIds; ///< Node ids, in the order they started.
+    std::vector<const BoundNode*> activeNodes; ///< In the order they started.
     std::vector<TaskTiming> completedTasks;
     Engine::OrderedMap<Engine::Value> sharedSequenceData;
 };

@@ -304,7 +304,7 @@ void ORVTask::ShowIndicators(bool completion, bool failure) {
 }
 
 void ORVTask::ShowOutcome(TaskCompletionState state, const std::string& failureReason) {
-    onStateChanged.Raise(StateText(state, failureReason));
+    if (!onStateChanged.Listeners().empty()) onStateChanged.Raise(StateText(state, failureReason));
     if (state == Success) ShowIndicators(true, false);
     else if (IsFailure(state)) ShowIndicators(false, true);
 }

@@ -4,12 +4,8 @@ namespace ORV::Inspection {
 
 using namespace Engine;
 
-const TaskMap* TaskMapOf(const ORVSequenceManager& manager) { return FieldByName<TaskMap>(manager, "taskMap"); }
-
 std::optional<std::string> NodeOf(const ORVTask& task, const ORVSequenceManager& manager) {
-    const TaskMap* taskMap = TaskMapOf(manager);
-    if (!taskMap) return {};
-    for (const auto& [nodeId, bound] : *taskMap) {
+    for (const auto& [nodeId, bound] : manager.TaskMap()) {
         if (bound == &task) return nodeId;
     }
     return {};

@@ -5,12 +5,8 @@
 
 #include "Runtime/Tasks/ORVSequenceManager.h"
 
-// What the debug tools share. They read private state by name, so that they show it as it is.
+// What the debug tools share.
 namespace ORV::Inspection {
-
-using TaskMap = Engine::OrderedMap<Engine::Ref<ORVTask>>;
-
-const TaskMap* TaskMapOf(const ORVSequenceManager& manager);
 
 /// The id of the first node that `task` is bound to.
 std::optional<std::string> NodeOf(const ORVTask& task, const ORVSequenceManager& manager);

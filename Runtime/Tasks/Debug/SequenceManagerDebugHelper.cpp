@@ -7,14 +7,6 @@ using namespace ORV;
 
 namespace {
 
-void LogTaskMap(const Inspection::TaskMap* taskMap) {
-    if (!taskMap) return LogError("Task map is null!");
-    LogInfo("Task Map Size: {0}", taskMap->size());
-    for (const auto& [nodeId, task] : *taskMap) {
-        if (task) LogInfo("  [{0}] → '{1}' on {2}", nodeId, task->taskName, task->Name());
-    }
-}
-
 void LogBound(const ORVTask& task, const std::string& nodeId) {
     LogInfo("✓ Task IS in sequence manager map (nodeId: {0})", nodeId);
     LogInfo("  onTaskCompleted listeners: {0}", task.onTaskCompleted.Count());
@@ -40,12 +32,12 @@ void SequenceManagerDebugHelper::DebugSequenceState() const {
     LogInfo("Manager: {0}", manager.Name());
     LogInfo("Graph: {0}", Inspection::GraphNameOf(manager));
     LogInfo("Sequence Active: {0}", manager.IsSequenceActive());
-    LogTaskMap(Inspection::TaskMapOf(manager));
-
-    if (const auto* active = FieldByName<std::vector<std::string>>(manager, "activeTaskIds")) {
-        LogInfo("Active Tasks: {0}", active->size());
-        for (const std::string& nodeId : *active) LogInfo("  Active: {0}", nodeId);
+    LogInfo("Task Map Size: {0}", manager.MappedTaskCount());
+    for (const auto& [nodeId, task] : manager.TaskMap()) {
+        if (task) LogInfo("  [{0}] → '{1}' on {2}", nodeId, task->taskName, task->Name());
     }
+    LogInfo("Active Tasks: {0}", manager.ActiveTaskIds().size());
+    for (const std::string& nodeId : manager.ActiveTaskIds()) LogInfo("  Active: {0}", nodeId);
     LogInfo("Completed Tasks: {0}", manager.CompletedTasks().size());
     for (const TaskTiming& timing : manager.CompletedTasks())
         LogInfo("  Completed: '{0}' ({1})", timing.taskName, timing.wasSuccessful ? "SUCCESS" : "FAILED");
