@@ -38,6 +38,12 @@ void Files::Delete(const std::string& path) const {
     if (error) throw FileError(path + ": " + error.message());
 }
 
+std::string Files::WriteNew(const std::string& path, std::string_view text) const {
+    std::string full = FullPath(UnusedPath(path));
+    Disk::Write(full, text);
+    return full;
+}
+
 std::string Files::KeepAside(const std::string& path) const {
     std::string aside = UnusedPath(path + ".unreadable");
     Disk::Rename(FullPath(path), FullPath(aside));

@@ -31,6 +31,9 @@ public:
     /// A file that is not there is no failure.
     void Delete(const std::string& path) const;
 
+    /// Writes under `UnusedPath(path)`, so that nothing is replaced, and gives the full path.
+    std::string WriteNew(const std::string& path, std::string_view text) const;
+
     /// Moves an unreadable file out of the way of the next save, and gives its new path.
     std::string KeepAside(const std::string& path) const;
 };

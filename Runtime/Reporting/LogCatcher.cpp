@@ -49,13 +49,10 @@ void LogCatcher::OnStart() {
 void LogCatcher::InitializeLogFile() {
     if (IsInitialized()) return;
     try {
-        const Files& files = Use<Files>();
         const DateTime now = DateTime::Now();
-        const std::string path =
-            files.FullPath(files.UnusedPath(Format("{0}{1:yyyyMMdd_HHmmss}.txt", logFileNamePrefix, now)));
-        files.Write(path, Format("Log File Created: {0}\n\n", now));
-        logFilePath = path;
-        LogInfo("Log file initialized: {0}", path);
+        const std::string name = Format("{0}{1:yyyyMMdd_HHmmss}.txt", logFileNamePrefix, now);
+        logFilePath = Use<Files>().WriteNew(name, Format("Log File Created: {0}\n\n", now));
+        LogInfo("Log file initialized: {0}", logFilePath);
     } catch (const FileError& error) {
         LogError("Failed to initialize log file: {0}", error.what());
     }

@@ -60,6 +60,7 @@ void ORVSequenceManager::StartSequence() {
 
     ClearRun();
     sequenceActive = true;
+    runStartTime = Time::Now();
     const int thisRun = run;
     const auto graph = boundGraph;
     Log().Info("▶️ Starting sequence: {0}", experienceName);
@@ -195,6 +196,7 @@ void ORVSequenceManager::Describe(Type<ORVSequenceManager>& type) {
     type.Property("ExperienceName", &ORVSequenceManager::ExperienceName);
     type.Property("TaskGraph", &ORVSequenceManager::TaskGraph);
     type.Property("IsSequenceActive", &ORVSequenceManager::IsSequenceActive);
+    type.Property("RunStartTime", &ORVSequenceManager::RunStartTime);
     type.Property("MappedTaskCount", &ORVSequenceManager::MappedTaskCount);
     type.Property("TaskMap", &ORVSequenceManager::TaskMap);
     type.Property("ActiveTaskIds", &ORVSequenceManager::ActiveTaskIds);

@@ -62,6 +62,9 @@ public:
     /// The ids of the nodes whose tasks are running, earliest started first.
     std::vector<std::string> ActiveTaskIds() const;
 
+    /// The scaled time at which the current or last run started.
+    float RunStartTime() const { return runStartTime; }
+
     /// The live list, which the next run or binding empties.
     const std::vector<TaskTiming>& CompletedTasks() const { return completedTasks; }
 
@@ -132,6 +135,7 @@ private:
     std::vector<const BoundNode*> mappedNodes; ///< Those that were given a task.
 
     bool sequenceActive = false;
+    float runStartTime = 0;
     int run = 0; ///< Changes when a run is cleared or interrupted, which tells a walk in progress to stop.
     std::vector<const BoundNode*> activeNodes; ///< In the order they started.
     std::vector<TaskTiming> completedTasks;

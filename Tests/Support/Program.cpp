@@ -21,6 +21,8 @@ std::string ProgramPath(std::string_view name) {
     return std::filesystem::read_symlink("/proc/self/exe").replace_filename(name);
 }
 
+int ExitStatusOf(int waitStatus) { return WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : 128 + WTERMSIG(waitStatus); }
+
 Outcome RunProgram(const std::vector<std::string>& command) {
     std::string line = "exec";
     for (const std::string& word : command) line += " '" + Engine::ReplaceAll(word, "'", "'\\''") + "'";
@@ -29,8 +31,7 @@ Outcome RunProgram(const std::vector<std::string>& command) {
     std::FILE* pipe = popen((line + " 2>&1 </dev/null").c_str(), "r");
     if (!pipe) return outcome;
     for (int letter = 0; (letter = std::fgetc(pipe)) != EOF;) outcome.output += static_cast<char>(letter);
-    const int status = pclose(pipe);
-    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    outcome.status = ExitStatusOf(pclose(pipe));
     return outcome;
 }
 

@@ -23,6 +23,9 @@ struct Outcome {
 /// The full path of a program of this build, such as "orv".
 std::string ProgramPath(std::string_view name);
 
+/// What a shell would make of the status that waiting for a process gives.
+int ExitStatusOf(int waitStatus);
+
 /// Runs a program to its end. Tests run in the project's root.
 Outcome RunProgram(const std::vector<std::string>& command);
 

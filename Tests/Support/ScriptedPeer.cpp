@@ -1,0 +1,69 @@
+#include "Tests/Support/ScriptedPeer.h"
+
+#include <arpa/inet.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <array>
+#include <stdexcept>
+
+#include "Engine/Core/Format.h"
+
+namespace Tests {
+namespace {
+
+bool IsWholeRequest(const std::string& text) {
+    const std::string lengthHeader = "Content-Length: ";
+    const std::size_t headEnd = text.find("\r\n\r\n");
+    if (headEnd == text.npos) return false;
+    const std::size_t length = text.find(lengthHeader);
+    return length > headEnd || text.size() >= headEnd + 4 + std::stoul(text.substr(length + lengthHeader.size()));
+}
+
+} // namespace
+
+std::string ScriptedPeer::Answer(int status, const std::string& body) {
+    return Engine::Format("HTTP/1.1 {0} Scripted\r\nConnection: close\r\nContent-Length: {1}\r\n\r\n{2}", status,
+                          body.size(), body);
+}
+
+ScriptedPeer::ScriptedPeer() : listener(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0)) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    auto* generic = reinterpret_cast<sockaddr*>(&address);
+    socklen_t size = sizeof address;
+    if (bind(listener, generic, size) || listen(listener, SOMAXCONN) || getsockname(listener, generic, &size))
+        throw std::runtime_error("the scripted peer cannot listen");
+    port = ntohs(address.sin_port);
+}
+
+ScriptedPeer::~ScriptedPeer() {
+    for (const Connection& connection : connections) close(connection.socket);
+    close(listener);
+}
+
+void ScriptedPeer::OnFrameEnd() {
+    for (int socket = 0; (socket = accept4(listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC)) >= 0;)
+        connections.push_back({socket});
+    for (Connection& connection : connections) Serve(connection);
+}
+
+void ScriptedPeer::Serve(Connection& connection) {
+    std::array<char, 4096> block{};
+    for (ssize_t count = 0; (count = recv(connection.socket, block.data(), block.size(), 0)) > 0;)
+        connection.received.append(block.data(), count);
+
+    if (!connection.heard && IsWholeRequest(connection.received)) {
+        connection.heard = true;
+        requests.push_back(connection.received);
+        if (answers.empty()) return;
+        if (answers.front() != kStall) connection.unsent = answers.front();
+        answers.pop_front();
+    }
+
+    if (connection.unsent.empty()) return;
+    const ssize_t sent = send(connection.socket, connection.unsent.data(), connection.unsent.size(), MSG_NOSIGNAL);
+    if (sent > 0) connection.unsent.erase(0, sent);
+    if (connection.unsent.empty()) shutdown(connection.socket, SHUT_WR);
+}
+
+} // namespace Tests

@@ -1,0 +1,121 @@
+#include <CLI/CLI.hpp>
+
+#include <csignal>
+#include <future>
+#include <iostream>
+
+#include "Engine/Core/Disk.h"
+#include "Engine/Core/Regex.h"
+#include "Engine/Core/Text.h"
+#include "Engine/Types/Records.h"
+#include "Runtime/Reporting/ORVDatabaseConfig.h"
+#include "Tools/RecordsService/Api.h"
+#include "Tools/RecordsService/Crypto.h"
+
+namespace {
+
+using namespace Engine;
+using namespace std::chrono_literals;
+
+constexpr const char* kHost = "127.0.0.1";
+constexpr int kHighestPort = 65535;
+constexpr std::size_t kLargestRequest = 64 << 20;
+
+ORV::ORVDatabaseConfig ReadConfig(const std::string& file) {
+    std::string problem;
+    try {
+        auto config = FromJson<ORV::ORVDatabaseConfig>(Disk::Read(file));
+        if (config.IsValid(problem)) return config;
+    } catch (const JsonError& error) {
+        problem = error.what();
+    }
+    throw std::runtime_error(file + ": " + problem);
+}
+
+int PortOf(const std::string& baseUrl) {
+    const Regex local(R"(^https://(?:127\.0\.0\.1|localhost):([1-9]\d{0,4})/*$)");
+    const int port = local.Matches(baseUrl) ? ParseInt(local.ReplaceAll(baseUrl, "$1")).value_or(0) : 0;
+    if (port > 0 && port <= kHighestPort) return port;
+    throw std::runtime_error(Format("apiBaseUrl must be https://{0}:PORT for this machine to serve it", kHost));
+}
+
+/// Gives the port, which the system picks when asked for 0.
+int Bind(httplib::Server& server, int port) {
+    // The library's own options would let two services share a port.
+    server.set_socket_options([](socket_t socket) {
+        const int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
+    const int bound = port == 0 ? server.bind_to_any_port(kHost) : server.bind_to_port(kHost, port) ? port : -1;
+    if (bound > 0) return bound;
+    throw std::runtime_error(Format("cannot listen on port {0} of {1}: is another program using it?", port, kHost));
+}
+
+/// Returns once a signal has asked it to, and the requests in hand have their answers.
+void ListenUntilSignalled(httplib::Server& server, int port) {
+    sigset_t stops;
+    sigemptyset(&stops);
+    for (const int stop : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&stops, stop);
+    pthread_sigmask(SIG_BLOCK, &stops, nullptr);
+
+    const auto listening = std::async(std::launch::async, [&] { server.listen_after_bind(); });
+    while (!server.is_running()) {
+        if (listening.wait_for(1ms) == std::future_status::ready) throw std::runtime_error("cannot accept connections");
+    }
+    std::cout << Format("Listening on https://{0}:{1}", kHost, port) << std::endl;
+
+    int received = 0;
+    sigwait(&stops, &received);
+    server.stop();
+}
+
+void Serve(const ORV::ORVDatabaseConfig& config, const std::string& folder, int port) {
+    const std::string certificateFile = folder + "/certificate.pem";
+    const std::string keyFile = folder + "/key.pem";
+    if (!Disk::IsFile(certificateFile) || !Disk::IsFile(keyFile)) Records::MakeCertificate(certificateFile, keyFile);
+
+    Records::Api api(folder + "/records", Disk::Read(keyFile), {"System", config.systemEmail, config.systemPassword});
+    httplib::SSLServer server(certificateFile.c_str(), keyFile.c_str());
+    if (!server.is_valid()) throw std::runtime_error(certificateFile + ": not usable; delete it to get a new one");
+    server.set_payload_max_length(kLargestRequest);
+    server.set_keep_alive_max_count(1); // An idle connection would hold up the stop.
+    api.ServeOn(server);
+    ListenUntilSignalled(server, Bind(server, port));
+}
+
+int Run(int argc, char** argv) {
+    CLI::App app("Stands in for the learning-records service, over HTTPS on this machine only.", "orv-records");
+    app.footer("Runs until it is interrupted or terminated. Give DIR/certificate.pem to `orv play --ca-file`.\n"
+               "Each upload is kept as DIR/records/pin-PIN/NUMBER.json.\n"
+               "Exit status: 0; 1 when it cannot start; 2 for bad usage.");
+
+    std::string configFile = "Assets/Service.asset.json";
+    std::string folder;
+    std::optional<int> port;
+    app.add_option("--config", configFile, "The application's service configuration: the port and the account")
+        ->type_name("FILE")
+        ->capture_default_str();
+    app.add_option("--data", folder, "Where its certificate and the records go")->type_name("DIR")->required();
+    app.add_option("--port", port, "In place of the configuration's; 0 picks a free one")
+        ->check(CLI::Range(0, kHighestPort));
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error) == 0 ? 0 : 2;
+    }
+    const ORV::ORVDatabaseConfig config = ReadConfig(configFile);
+    Serve(config, folder, port ? *port : PortOf(config.apiBaseUrl));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& error) {
+        std::cerr << "orv-records: " << error.what() << '\n';
+        return 1;
+    }
+}
