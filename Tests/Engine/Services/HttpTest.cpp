@@ -1,0 +1,72 @@
+#include "Engine/Services/Http.h"
+
+#include "Tests/Support/RecordsService.h"
+#include "Tests/Support/ScriptedPeer.h"
+#include "Tests/Support/WorldTest.h"
+
+namespace Tests {
+namespace {
+
+class HttpTest : public WorldTest {
+protected:
+    std::shared_ptr<HttpResponse> Fetch(const HttpRequest& request) {
+        auto response = Use<Http>().Send(request);
+        EXPECT_FALSE(response->IsDone());
+        EXPECT_TRUE(AdvanceUntil([&] { return response->IsDone(); }));
+        EXPECT_FALSE(world->IsWaitingOnOutside());
+        return response;
+    }
+};
+
+TEST_F(HttpTest, RequestsInFlightTogetherDoNotHoldEachOtherUp) {
+    auto& peer = Use<ScriptedPeer>();
+    const auto stalled = Use<Http>().Send({.url = peer.Url()});
+    ASSERT_TRUE(AdvanceUntil([&] { return !peer.requests.empty(); }));
+
+    peer.answers = {ScriptedPeer::Answer(201, "kept")};
+    const std::string body("é\0z", 4);
+    const auto answered = Use<Http>().Send({.method = HttpRequest::Method::Post, .url = peer.Url(), .body = body});
+    ASSERT_TRUE(AdvanceUntil([&] { return answered->Succeeded(); }));
+    EXPECT_EQ(answered->Text(), "kept");
+    EXPECT_THAT(peer.requests.back(), EndsWith("\r\n\r\n" + body));
+    EXPECT_FALSE(stalled->IsDone());
+    EXPECT_TRUE(world->IsWaitingOnOutside());
+}
+
+TEST_F(HttpTest, UnsafeRequestsAreNeverSentAndRedirectsNeverFollowed) {
+    auto& peer = Use<ScriptedPeer>();
+    const std::pair<HttpRequest, const char*> cases[] = {
+        {{.url = "http://records.example/?pin=4321"}, "The URL must begin with https"},
+        {{.url = "http://127.0.0.1.records.example"}, "The URL must begin with https"},
+        {{.url = "http://localhost@records.example"}, "The URL must begin with https"},
+        {{.url = "file://localhost/etc/hosts"}, "The URL must begin with https"},
+        {{.url = ""}, "The URL is not valid"},
+        {{.url = peer.Url() + "/\r\nX: y"}, "The URL is not valid"},
+        {{.url = peer.Url(), .headers = {{"Authorization", "Bearer a\nX: y"}}}, "A header holds a line break"}};
+    for (const auto& [request, error] : cases) EXPECT_EQ(Fetch(request)->Error(), error) << request.url;
+    EXPECT_THAT(peer.requests, IsEmpty());
+
+    peer.answers = {"HTTP/1.1 307 Moved\r\nLocation: " + peer.Url() + "/next\r\nContent-Length: 0\r\n\r\n"};
+    EXPECT_EQ(Fetch({.url = peer.Url()})->Error(), "HTTP status 307");
+    EXPECT_THAT(peer.requests, SizeIs(1));
+}
+
+TEST_F(HttpTest, APeerHearsNothingUnlessItsCertificateIsTrustedAndNamesIt) {
+    const RecordsService service;
+    const RecordsService impostor;
+    const auto errorFrom = [&](const char* host, const RecordsService& peer) {
+        return Fetch({.url = Format("https://{0}:{1}/api/auth/pin", host, peer.Port())})->Error();
+    };
+    EXPECT_THAT(errorFrom("127.0.0.1", service), HasSubstr("certificate"));
+
+    settings.caFile = service.CaFile();
+    Restart();
+    EXPECT_THAT(errorFrom("127.0.0.1", impostor), HasSubstr("certificate"));
+    EXPECT_THAT(errorFrom("other.localhost", service), HasSubstr("certificate"));
+    EXPECT_THAT(impostor.Requests(), IsEmpty());
+    EXPECT_THAT(service.Requests(), IsEmpty());
+    EXPECT_EQ(errorFrom("localhost", service), "HTTP status 401");
+}
+
+} // namespace
+} // namespace Tests

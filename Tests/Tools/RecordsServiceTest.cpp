@@ -1,0 +1,92 @@
+#include "Tests/Support/RecordsService.h"
+
+#include <filesystem>
+
+#include "Engine/Services/Http.h"
+#include "Engine/Types/Records.h"
+#include "Runtime/Reporting/ServiceMessages.h"
+#include "Tests/Support/Program.h"
+#include "Tests/Support/WorldTest.h"
+
+namespace Tests {
+namespace {
+
+using namespace ORV;
+
+class RecordsServiceTest : public WorldTest {
+protected:
+    RecordsServiceTest() {
+        settings.caFile = service.CaFile();
+        Restart();
+    }
+
+    /// Without a body it is a GET.
+    std::shared_ptr<HttpResponse> Ask(const std::string& path, const std::string& body, const std::string& token = {}) {
+        auto response = Use<Http>().Send(
+            {.method = body.empty() ? HttpRequest::Method::Get : HttpRequest::Method::Post,
+             .url = config->GetEndpoint(path),
+             .headers = {{"Content-Type", "application/json"}, {"Authorization", "Bearer " + token}},
+             .body = body});
+        AdvanceUntil([&] { return response->IsDone(); });
+        return response;
+    }
+
+    std::string SignIn(const std::string& email, const std::string& password) {
+        return FromJson<LoginResponse>(Ask(ServicePath::kLogin, ToJson(LoginRequest{email, password}))->Text()).token;
+    }
+
+    RecordsService service;
+    std::shared_ptr<ORVDatabaseConfig> config = service.Config();
+};
+
+TEST_F(RecordsServiceTest, ItChecksPasswordsTokensAndBodies) {
+    EXPECT_EQ(SignIn(config->systemEmail, "guess"), "");
+    EXPECT_EQ(SignIn("nobody@training.example", config->systemPassword), "");
+    EXPECT_EQ(Ask(ServicePath::kSignUp, ToJson(RegisterRequest{"X", config->systemEmail, "mine"}))->Error(),
+              "HTTP status 409");
+    EXPECT_TRUE(Ask(ServicePath::kSignUp, ToJson(RegisterRequest{"Ida", "ida@training.example", "hers"}))->Succeeded());
+
+    const std::string token = SignIn("ida@training.example", "hers");
+    const std::string upload = "/api/task-sequence?pin=1";
+    EXPECT_EQ(Ask(upload, "{}", "x" + token.substr(1))->Error(), "HTTP status 401");
+    EXPECT_EQ(Ask(ServicePath::kPIN, "")->Error(), "HTTP status 401");
+    EXPECT_EQ(Ask(upload, R"({"tasks": [)", token)->Error(), "HTTP status 400");
+    EXPECT_EQ(Ask(ServicePath::kUpload, "{}", token)->Error(), "HTTP status 400");
+    EXPECT_THAT(service.folder.Files("records"), IsEmpty());
+
+    // Two students must not end up sharing one.
+    EXPECT_NE(Ask(ServicePath::kPIN, "", token)->Text(), Ask(ServicePath::kPIN, "", token)->Text());
+}
+
+TEST_F(RecordsServiceTest, ItsCertificateTokensAndRecordsOutlastARestartAndNoPINLeadsOutOfItsFolder) {
+    const std::string token = SignIn(config->systemEmail, config->systemPassword);
+    const std::string upload = "/api/task-sequence?pin=" + PercentEncode("/../../x");
+    Ask(upload, R"({"userId": "first"})", token);
+    EXPECT_EQ(service.Stop(), 0);
+    service.Start();
+    Ask(upload, R"({"userId": "second"})", token);
+
+    EXPECT_THAT(service.Uploads("/../../x"), ElementsAre(R"({"userId": "first"})", R"({"userId": "second"})"));
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(service.folder.PathOf("key.pem")).permissions(),
+              perms::owner_read | perms::owner_write);
+}
+
+TEST_F(RecordsServiceTest, WhenItCannotStartItSaysWhyInOneSentence) {
+    ORVDatabaseConfig remote = *config;
+    remote.apiBaseUrl = "https://records.example:443";
+    const std::pair<std::string, std::string> cases[] = {
+        {AssetText(*config), Format("cannot listen on port {0}", service.Port())},
+        {AssetText(remote), "apiBaseUrl must be https://127.0.0.1:PORT"},
+        {"{}", "System email is required"},
+        {"{", "line 1"}};
+    for (const auto& [asset, reason] : cases) {
+        const Outcome outcome = RunProgram({ProgramPath("orv-records"), "--data", data.Path(), "--config",
+                                            content.Write("Service.asset.json", asset)});
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_THAT(outcome.Lines(""), ElementsAre(HasSubstr(reason), ""));
+    }
+}
+
+} // namespace
+} // namespace Tests
