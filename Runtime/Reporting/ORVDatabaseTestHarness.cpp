@@ -240,8 +240,9 @@ Routine ORVDatabaseTestHarness::SubmitAndWait(std::string pin) {
 
     // Shared, because a queued upload calls back long after this has given up.
     const auto outcome = std::make_shared<std::pair<bool, std::string>>();
-    databaseClient->SubmitTaskSequence(
-        record, pin, [outcome](bool success, const std::string& message) { *outcome = {success, message}; });
+    databaseClient->SubmitTaskSequence(record, pin, [outcome](bool success, const std::string& message) {
+        *outcome = {success, message};
+    });
     for (int polls = 0; polls < kMostUploadPolls && outcome->second.empty(); ++polls) co_await Seconds(kUploadPoll);
 
     if (!outcome->first) co_return LogError("❌ Database submission failed: {0}", outcome->second);

@@ -21,7 +21,9 @@ std::string ProgramPath(std::string_view name) {
     return std::filesystem::read_symlink("/proc/self/exe").replace_filename(name);
 }
 
-int ExitStatusOf(int waitStatus) { return WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : 128 + WTERMSIG(waitStatus); }
+int ExitStatusOf(int waitStatus) {
+    return WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : 128 + WTERMSIG(waitStatus);
+}
 
 Outcome RunProgram(const std::vector<std::string>& command) {
     std::string line = "exec";
@@ -50,10 +52,11 @@ Outcome ProgramTest::Play(const std::string& folder, std::string_view script,
     return Orv(arguments);
 }
 
-Outcome ProgramTest::PlayScene(std::string_view objects, std::string_view script) const {
+Outcome ProgramTest::PlayScene(std::string_view objects, std::string_view script,
+                               const std::vector<std::string>& options) const {
     content.Write("project.json", R"({"name": "Test", "version": "1.2.3", "scenes": ["Test.scene.json"]})");
     content.Write("Test.scene.json", "{\"objects\": " + std::string(objects) + "}");
-    return Play(content.Path(), script);
+    return Play(content.Path(), script, options);
 }
 
 } // namespace Tests

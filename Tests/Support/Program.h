@@ -39,7 +39,8 @@ protected:
                  const std::vector<std::string>& options = {}) const;
 
     /// Makes `content` a project of one scene with these objects, a JSON list, and plays that.
-    Outcome PlayScene(std::string_view objects, std::string_view script) const;
+    Outcome PlayScene(std::string_view objects, std::string_view script,
+                      const std::vector<std::string>& options = {}) const;
 
     TempFolder content;
     TempFolder data;

@@ -22,11 +22,11 @@ protected:
 
     /// Without a body it is a GET.
     std::shared_ptr<HttpResponse> Ask(const std::string& path, const std::string& body, const std::string& token = {}) {
-        auto response = Use<Http>().Send(
-            {.method = body.empty() ? HttpRequest::Method::Get : HttpRequest::Method::Post,
-             .url = config->GetEndpoint(path),
-             .headers = {{"Content-Type", "application/json"}, {"Authorization", "Bearer " + token}},
-             .body = body});
+        auto response =
+            Use<Http>().Send({.method = body.empty() ? HttpRequest::Method::Get : HttpRequest::Method::Post,
+                              .url = config->GetEndpoint(path),
+                              .headers = {{"Content-Type", "application/json"}, {"Authorization", "Bearer " + token}},
+                              .body = body});
         AdvanceUntil([&] { return response->IsDone(); });
         return response;
     }

@@ -98,7 +98,8 @@ std::string Api::KeepUpload(const httplib::Request& request) {
 }
 
 const Api::Account& Api::AddAccount(const RegisterRequest& wanted) {
-    if (wanted.email.empty() || wanted.password.empty()) throw Refusal(400, "An account needs an address and a password");
+    if (wanted.email.empty() || wanted.password.empty())
+        throw Refusal(400, "An account needs an address and a password");
     const UserData user{ToText(accounts.size() + 1), wanted.name, wanted.email};
     const auto [place, isNew] = accounts.try_emplace(wanted.email, Account{user, SignPassword(wanted.password)});
     if (!isNew) throw Refusal(409, "That e-mail address is taken");
@@ -116,7 +117,8 @@ std::string Api::TokenFor(const std::string& nonce) const { return nonce + "." +
 void Api::RequireToken(const httplib::Request& request) const {
     const std::string scheme = "Bearer ";
     const std::string header = request.get_header_value("Authorization");
-    if (!header.starts_with(scheme) || !SameSecret(header, scheme + TokenFor(header.substr(scheme.size(), kNonceDigits))))
+    if (!header.starts_with(scheme) ||
+        !SameSecret(header, scheme + TokenFor(header.substr(scheme.size(), kNonceDigits))))
         throw Refusal(401, "The token is not accepted");
 }
 

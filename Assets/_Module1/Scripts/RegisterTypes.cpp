@@ -21,10 +21,12 @@
 #include "Assets/_Module1/Scripts/Layup/FabricPlacementController.h"
 #include "Assets/_Module1/Scripts/Module1SlidePlayer.h"
 #include "Assets/_Module1/Scripts/SlideSequence.h"
+#include "Assets/_Module1/Scripts/DebugCatcher.h"
 
 namespace ORV::Module1 {
 
 void RegisterTypes(Engine::TypeRegistry& types) {
+    types.Add<DebugCatcher>();
     types.Add<DebugCatcher>();
     types.Add<EnsureARCameraEnabled>();
     types.Add<Module1SlidePlayer>();

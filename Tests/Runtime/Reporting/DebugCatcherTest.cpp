@@ -37,7 +37,8 @@ TEST_F(DebugCatcherTest, EachTypeKeepsOneCatcherWithAFileOfItsOwn) {
     Step();
     LogInfo("after the load");
     for (const std::string& file : data.Files()) {
-        EXPECT_THAT(data.Read(file), AllOf(HasSubstr("[DebugCatcher] Duplicate found"), EndsWith(")\nafter the load\n")));
+        EXPECT_THAT(data.Read(file),
+                    AllOf(HasSubstr("[DebugCatcher] Duplicate found"), EndsWith(")\nafter the load\n")));
     }
 }
 

@@ -43,7 +43,8 @@ protected:
     const ORVDatabaseClient::AnswerCallback hearAnswer = [this](bool success, auto value, auto error) {
         heard.push_back(Format("{0}: {1}{2}", success, value, error));
     };
-    const ORVDatabaseClient::SubmitCallback hear = std::bind(hearAnswer, std::placeholders::_1, "", std::placeholders::_2);
+    const ORVDatabaseClient::SubmitCallback hear =
+        std::bind(hearAnswer, std::placeholders::_1, "", std::placeholders::_2);
 };
 
 TEST_F(ORVDatabaseClientTest, TheFourRequestsGoOutAsTheServiceExpectsThem) {

@@ -24,16 +24,17 @@ protected:
 };
 
 TEST_F(TaskSequenceTransformerTest, TheBodyHasEveryKeyInItsOrder) {
-    AddExperience("Ply Assessment", false,
-                  {.taskId = "t1",
-                   .taskName = "Sand",
-                   .taskStartTime = report.sessionStartTime,
-                   .taskEndTime = report.sessionEndTime,
-                   .durationSeconds = 9,
-                   .attemptCount = 2,
-                   .failureReason = "Too deep",
-                   .metrics = {{"accuracy", 0.4f}, {"completionPercentage", 30}, {"totalErrors", 2.9f},
-                               {"assistanceRequired", 1}}});
+    AddExperience(
+        "Ply Assessment", false,
+        {.taskId = "t1",
+         .taskName = "Sand",
+         .taskStartTime = report.sessionStartTime,
+         .taskEndTime = report.sessionEndTime,
+         .durationSeconds = 9,
+         .attemptCount = 2,
+         .failureReason = "Too deep",
+         .metrics = {
+             {"accuracy", 0.4f}, {"completionPercentage", 30}, {"totalErrors", 2.9f}, {"assistanceRequired", 1}}});
     const std::string expected = Format(R"({"sessionId": "s1", "userId": "Ada",
         "sequenceInfo": {"name": "Ply Assessment",
             "description": "VR training session with 1 experience(s) and 1 task(s). Started: {2:g}",
@@ -86,9 +87,10 @@ TEST_F(TaskSequenceTransformerTest, AnyAttemptCountGivesABoundedListThatEndsWith
     for (const int count : {0, 3, INT_MAX}) AddExperience("A", true, {.wasSuccessful = true, .attemptCount = count});
     const TaskSequenceData record = TransformSessionReport(report);
     EXPECT_EQ(record.sequenceMetrics.totalAttempts, INT_MAX);
-    EXPECT_THAT(record.tasks[0].attempts, ElementsAre(FieldsAre(1, "0001-01-01T00:00:00.0000000", _, _, "Success", "")));
-    EXPECT_THAT(record.tasks[1].attempts, ElementsAre(_, Field(&TaskAttempt::result, "Failure"),
-                                                      Field(&TaskAttempt::result, "Success")));
+    EXPECT_THAT(record.tasks[0].attempts,
+                ElementsAre(FieldsAre(1, "0001-01-01T00:00:00.0000000", _, _, "Success", "")));
+    EXPECT_THAT(record.tasks[1].attempts,
+                ElementsAre(_, Field(&TaskAttempt::result, "Failure"), Field(&TaskAttempt::result, "Success")));
     EXPECT_EQ(record.tasks[1].metrics.completionPercentage, 100);
     EXPECT_THAT(record.tasks[2].attempts, SizeIs(kMostListedAttempts));
 }
