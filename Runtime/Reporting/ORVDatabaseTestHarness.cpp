@@ -28,8 +28,8 @@ ExperiencePerformanceData& AddExperience(SessionReport& report, std::string id, 
                                   report.sessionStartTime.AddSeconds(startsAfter)}));
 }
 
-void AddTask(ExperiencePerformanceData& experience, std::string id, std::string name, DateTime start, float duration,
-             bool succeeds) {
+void CreateTestTask(ExperiencePerformanceData& experience, std::string id, std::string name, DateTime start,
+                    float duration, bool succeeds) {
     experience.taskPerformances.push_back(std::make_shared<TaskPerformanceData>(
         TaskPerformanceData{.taskId = std::move(id),
                             .taskName = std::move(name),
@@ -45,14 +45,16 @@ void AddTask(ExperiencePerformanceData& experience, std::string id, std::string 
                                         {"speed", Random::Float(0.6f, 1)}}}));
 }
 
-void PlayOut(ExperiencePerformanceData& experience, int taskCount, bool withFailures) {
+void CreateTestExperience(SessionReport& report, std::string id, std::string name, float startsAfter, int taskCount,
+                          bool withFailures) {
     constexpr float kPause = 2;
+    ExperiencePerformanceData& experience = AddExperience(report, std::move(id), std::move(name), startsAfter);
     const bool completes = !withFailures || Random::Float(0, 1) > 0.3f;
     DateTime time = experience.experienceStartTime;
     for (int i = 0; i < std::min(taskCount, CountOf(kTaskNames)); ++i) {
         const bool fails = withFailures && i > 0 && Random::Float(0, 1) < 0.2f;
         const float duration = Random::Float(10, 60);
-        AddTask(experience, Format("task_{0}", i + 1), kTaskNames[i], time, duration, !fails);
+        CreateTestTask(experience, Format("task_{0}", i + 1), kTaskNames[i], time, duration, !fails);
         time = time.AddSeconds(duration + kPause);
     }
     experience.Close(time, completes);
@@ -131,10 +133,10 @@ void ORVDatabaseTestHarness::ResetTestState() {
 SessionReport ORVDatabaseTestHarness::CreateTestSessionReport() const {
     const DateTime now = DateTime::Now();
     SessionReport report{testStudentName, testSessionId, now.AddSeconds(-15 * kMinute), now};
-    PlayOut(AddExperience(report, testExperienceId + "_guided", "ResinMixing_Guided", 0), 3, false);
-    PlayOut(AddExperience(report, testExperienceId + "_assessment", "ResinMixing_Assessment", 5 * kMinute),
-            testTaskCount, includeFailures);
-    PlayOut(AddExperience(report, testExperienceId + "_explore", "ResinMixing_Explore", 10 * kMinute), 4, false);
+    CreateTestExperience(report, testExperienceId + "_guided", "ResinMixing_Guided", 0, 3, false);
+    CreateTestExperience(report, testExperienceId + "_assessment", "ResinMixing_Assessment", 5 * kMinute, testTaskCount,
+                         includeFailures);
+    CreateTestExperience(report, testExperienceId + "_explore", "ResinMixing_Explore", 10 * kMinute, 4, false);
     return report;
 }
 
@@ -143,7 +145,7 @@ SessionReport ORVDatabaseTestHarness::CreateMinimalTestReport() const {
     const DateTime now = DateTime::Now();
     SessionReport report{testStudentName, Format("minimal_test_{0:HHmmss}", now), now.AddSeconds(-kDuration), now};
     ExperiencePerformanceData& experience = AddExperience(report, "minimal_test", "MinimalTest", 0);
-    AddTask(experience, "test_task_1", "Test_Task", report.sessionStartTime, kDuration, true);
+    CreateTestTask(experience, "test_task_1", "Test_Task", report.sessionStartTime, kDuration, true);
     experience.Close(now, true);
     return report;
 }

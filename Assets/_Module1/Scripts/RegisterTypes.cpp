@@ -21,7 +21,6 @@
 #include "Assets/_Module1/Scripts/Layup/FabricPlacementController.h"
 #include "Assets/_Module1/Scripts/Module1SlidePlayer.h"
 #include "Assets/_Module1/Scripts/SlideSequence.h"
-#include "Assets/_Module1/Scripts/DebugCatcher.h"
 
 namespace ORV::Module1 {
 
