@@ -26,7 +26,6 @@ namespace ORV::Module1 {
 
 void RegisterTypes(Engine::TypeRegistry& types) {
     types.Add<DebugCatcher>();
-    types.Add<DebugCatcher>();
     types.Add<EnsureARCameraEnabled>();
     types.Add<Module1SlidePlayer>();
     types.Add<SlideSequence>();
