@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
         {"engine", MeasureEngine},
         {"ink", MeasureInk},
         {"tasks", MeasureTasks},
+        {"physics", MeasurePhysics},
     };
 
     benchmark::Initialize(&argc, argv);

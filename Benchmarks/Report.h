@@ -42,5 +42,6 @@ double Allocations(const std::function<void()>& work);
 void MeasureEngine(Report& report);
 void MeasureInk(Report& report);
 void MeasureTasks(Report& report);
+void MeasurePhysics(Report& report);
 
 } // namespace Benchmarks

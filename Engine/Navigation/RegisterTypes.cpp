@@ -1,7 +1,13 @@
 #include "Engine/RegisterTypes.h"
 
+#include "Engine/Navigation/NavigationAgent.h"
+#include "Engine/Navigation/WalkableSurface.h"
+
 namespace Engine {
 
-void RegisterNavigationTypes([[maybe_unused]] TypeRegistry& types) {}
+void RegisterNavigationTypes(TypeRegistry& types) {
+    types.Add<NavigationAgent>();
+    types.Add<WalkableSurface>();
+}
 
 } // namespace Engine

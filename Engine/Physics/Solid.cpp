@@ -109,6 +109,15 @@ std::optional<RayHit> Solid::Cast(const Ray& ray) const {
     return kind == Kind::Sphere ? CastAtSphere(ray) : CastAtTriangles(ray);
 }
 
+void Solid::AppendTriangles(std::vector<Vec3>& corners) const {
+    if (IsEmpty()) return;
+    for (Mesh::Triangle triangle : mesh->Triangles()) {
+        if (scale.x * scale.y * scale.z < 0) std::swap(triangle[1], triangle[2]);
+        for (const int index : triangle)
+            corners.push_back(pose.position + pose.rotation * (mesh->Vertices()[index].position * scale));
+    }
+}
+
 void Solid::Draw(Gizmos& gizmos, Color color) const {
     if (IsEmpty()) return;
     if (kind == Kind::Sphere) return gizmos.Sphere(pose.position, scale.x / 2, color);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "Engine/Graphics/Mesh.h"
 #include "Engine/Physics/Physics.h"
@@ -41,6 +42,9 @@ public:
 
     /// The hit names no collider.
     std::optional<RayHit> Cast(const Ray& ray) const;
+
+    /// Three corners each, clockwise when seen from outside.
+    void AppendTriangles(std::vector<Vec3>& corners) const;
 
     void Draw(Gizmos& gizmos, Color color) const;
 

@@ -1,7 +1,15 @@
 #include "Runtime/RegisterTypes.h"
 
+#include "Runtime/Interaction/Objects/CameraMover.h"
+#include "Runtime/Interaction/Objects/GrabObjectFollower.h"
+#include "Runtime/Interaction/Objects/PartSet.h"
+
 namespace ORV {
 
-void RegisterObjectTypes([[maybe_unused]] Engine::TypeRegistry& types) {}
+void RegisterObjectTypes(Engine::TypeRegistry& types) {
+    types.Add<CameraMover>();
+    types.Add<PartSet>();
+    types.Add<Tandrel::GrabObjectFollower>();
+}
 
 } // namespace ORV

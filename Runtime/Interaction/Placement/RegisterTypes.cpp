@@ -1,7 +1,13 @@
 #include "Runtime/RegisterTypes.h"
 
+#include "Runtime/Interaction/Placement/PartLocator.h"
+#include "Runtime/Interaction/Placement/PlayerCatcher.h"
+
 namespace ORV {
 
-void RegisterPlacementTypes([[maybe_unused]] Engine::TypeRegistry& types) {}
+void RegisterPlacementTypes(Engine::TypeRegistry& types) {
+    types.Add<PartLocator>();
+    types.Add<PlayerCatcher>();
+}
 
 } // namespace ORV
