@@ -14,7 +14,7 @@ using namespace ORV::Module1::Drawing;
 
 const std::string kScript = "Tests/Module1/Bench.script";
 
-/// The shipped bench and rig, in a project of their own that runs the three tasks in a row.
+/// The shipped bench and rig, in a project of their own that runs the four tasks in a row.
 class BenchTest : public ProgramTest {
 protected:
     BenchTest() {
@@ -27,10 +27,12 @@ protected:
            "experienceId": "bench", "logEvents": true, "taskGraph": {
             "startNodeId": "start", "startNodes": [{"nodeId": "start"}], "endNodes": [{"nodeId": "end"}],
             "taskNodes": [{"nodeId": "black", "taskName": "Trace Black"},
+                          {"nodeId": "fold", "taskName": "Fold Film"},
                           {"nodeId": "silver", "taskName": "Trace Silver"},
                           {"nodeId": "fabric", "taskName": "Lay Fabric"}],
             "connections": [{"outputNodeId": "start", "inputNodeId": "black"},
-                            {"outputNodeId": "black", "inputNodeId": "silver", "connectionType": "Success"},
+                            {"outputNodeId": "black", "inputNodeId": "fold", "connectionType": "Success"},
+                            {"outputNodeId": "fold", "inputNodeId": "silver", "connectionType": "Success"},
                             {"outputNodeId": "silver", "inputNodeId": "fabric", "connectionType": "Success"},
                             {"outputNodeId": "fabric", "inputNodeId": "end", "connectionType": "Success"}]}}]}]})");
     }

@@ -1,0 +1,103 @@
+#include "Engine/Core/Disk.h"
+#include "Engine/Core/Text.h"
+#include "Tests/Walkthrough/WalkthroughTest.h"
+
+namespace Tests {
+namespace {
+
+class LessonsTest : public WalkthroughTest {
+protected:
+    std::string RepairAndReturn() const {
+        return Steps("Walkthrough/3-Repair.script") + Steps("Walkthrough/4-Return.script");
+    }
+
+    /// Each task of the newest record, as "name: status".
+    std::vector<std::string> RecordedTasks() const {
+        std::vector<std::string> tasks;
+        for (const auto& task : LastRecord().tasks) tasks.push_back(task.taskName + ": " + task.status);
+        return tasks;
+    }
+
+    const std::vector<std::string> everyTask{"Safety Glasses: Completed", "Trace Black: Completed",
+                                             "Fold Film: Completed", "Trace Silver: Completed",
+                                             "Lay Fabric: Completed"};
+};
+
+TEST_F(LessonsTest, TheShippedContentIsSound) { ExpectClean(Orv({"check"})); }
+
+TEST_F(LessonsTest, TheGuidedLessonReachesTheServiceAsCompletedAndLeavesItsFiles) {
+    std::string steps;
+    for (const std::string& script : content.Files("Walkthrough/")) steps += Steps(script, true);
+    const Outcome run = Walk(steps);
+    ExpectClean(run);
+
+    EXPECT_EQ(LastRecord().userId, "Aoife O'Brien");
+    EXPECT_EQ(LastRecord().sequenceMetrics.completionStatus, "Completed");
+    EXPECT_EQ(RecordedTasks(), everyTask);
+    EXPECT_THAT(service.Uploads(kPin), ElementsAre(data.Read(data.Files("ORV_Backups/").at(0))));
+    EXPECT_THAT(data.Read(data.Files("sequence_report_").at(0)), HasSubstr("Result: SUCCESS"));
+    EXPECT_THAT(data.Files("ORV_Reports/"), SizeIs(1));
+    EXPECT_THAT(data.Files("Log_"), SizeIs(1));
+    EXPECT_THAT(data.Files("Pictures/"), SizeIs(8));
+}
+
+TEST_F(LessonsTest, TheSameSeedGivesTheSameAssessment) {
+    const auto outcome = [&] {
+        ExpectClean(Walk(SignIn() + Choose("Assessment") + RepairAndReturn()));
+        std::vector<std::pair<std::string, int>> tasks;
+        for (const auto& task : LastRecord().tasks) tasks.emplace_back(task.taskId, std::lround(task.duration * 90));
+        return tasks;
+    };
+    EXPECT_EQ(outcome(), outcome());
+    EXPECT_EQ(LastRecord().sequenceInfo.mode, "Evaluation");
+    EXPECT_EQ(RecordedTasks(), everyTask);
+}
+
+TEST_F(LessonsTest, StartingWorkWithoutTheGlassesFailsTheAssessment) {
+    const char* ways[] = {"move right Station/Bench/Marker\ngrab right\n",
+                          "circle stylus \"Station/Bench/Film/Bottom Half\" 0.01 0.5\n"};
+    for (const char* way : ways) {
+        const Outcome run = Walk(SignIn() + Choose("Assessment") + "until 10 Successfully transitioned\nwait 1.5\n" +
+                                 way + "until 1 CRITICAL FAILURE\nprint Station/Results/Report TextDisplay.text\n" +
+                                 Steps("Walkthrough/4-Return.script"));
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_THAT(run.Lines("= "), ElementsAre(HasSubstr("Result: FAILED")));
+        EXPECT_NE(LastRecord().sequenceMetrics.completionStatus, "Completed");
+    }
+}
+
+TEST_F(LessonsTest, TheCourseIsTheLessonAndThenTheAssessment) {
+    ExpectClean(Walk(SignIn() + "click Selector/Panel/Course\n" + RepairAndReturn() +
+                     "click Selector/Panel/Continue\n" + RepairAndReturn() + "wait 2\n"));
+    const std::vector<std::string> uploads = service.Uploads(kPin);
+    EXPECT_THAT(uploads, Contains(AllOf(HasSubstr("Ply Repair Course + Guided Ply Repair + Ply Repair Assessment"),
+                                        HasSubstr(R"("completionStatus": "Completed")"))));
+    EXPECT_THAT(RecordedTasks(), SizeIs(10));
+}
+
+TEST_F(LessonsTest, TheLobbyTakesAnAccentedNameAndRecoversFromAFailedTransition) {
+    const std::string catalogue = "Lobby/Experiences.asset.json";
+    content.Write(catalogue, Engine::ReplaceAll(content.Read(catalogue), "Assessment.scene", "Missing.scene"));
+    std::string steps = "wait 1\n";
+    for (const char digit : {'1', '3', '5', '7'})
+        steps += Engine::Format("click ORV_Keyboard/Keys/AlphabeticLayout/Key_{0}\n", std::string(1, digit));
+    const Outcome run = Walk(steps + "until 1 Welcome, José Álvarez!\nwait 2\n" + Choose("Assessment") +
+                             "until 2 Failed to start loading scene\nwait 4\nprint Selector SceneObject.position\n" +
+                             Choose("Guided") + "until 10 Successfully transitioned");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_THAT(run.Lines("= "), ElementsAre(Not(HasSubstr("-10000"))));
+}
+
+using AuthoringGuideTest = ProgramTest;
+
+TEST_F(AuthoringGuideTest, ItsLessonPlaysAndItsListingsAreTheFiles) {
+    using Engine::Disk::Read;
+    const Outcome run = Play("docs/example", Read("docs/example/student.script"));
+    ExpectClean(run);
+    EXPECT_THAT(run.Lines("= "), ElementsAre("\"Done.\""));
+    for (const std::string file : {"project.json", "TaskGraph.asset.json", "Resin.scene.json", "student.script"})
+        EXPECT_THAT(Read("docs/authoring.md"), HasSubstr(Read("docs/example/" + file))) << file;
+}
+
+} // namespace
+} // namespace Tests
