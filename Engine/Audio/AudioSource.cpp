@@ -15,6 +15,11 @@ void AudioSource::Play() {
     Begin(clip, false);
 }
 
+void AudioSource::PlayClip(std::shared_ptr<AudioClip> newClip) {
+    clip = std::move(newClip);
+    Play();
+}
+
 void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& shot) { Begin(shot, true); }
 
 bool AudioSource::IsPlaying() const { return !std::ranges::all_of(voices, HasEnded); }
@@ -32,6 +37,7 @@ void AudioSource::Describe(Type<AudioSource>& type) {
     type.Field("playOnAwake", &AudioSource::playOnAwake).Tooltip("Play whenever it is switched on");
     type.Property("IsPlaying", &AudioSource::IsPlaying);
     type.Operation("Play", &AudioSource::Play);
+    type.Operation("PlayClip", &AudioSource::PlayClip);
     type.Operation("PlayOneShot", &AudioSource::PlayOneShot);
     type.Operation("Stop", &AudioSource::Stop);
 }

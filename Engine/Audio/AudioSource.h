@@ -29,6 +29,9 @@ public:
     /// Plays `clip` from its start, in place of an earlier `Play`.
     void Play();
 
+    /// The same, with `newClip` as its clip from now on.
+    void PlayClip(std::shared_ptr<AudioClip> newClip);
+
     /// Plays a clip over whatever else is playing. Null plays nothing.
     void PlayOneShot(const std::shared_ptr<AudioClip>& shot);
     void Stop() { voices.clear(); }

@@ -34,4 +34,9 @@ private:
     std::map<int, PropertyBlock> blocks;
 };
 
+/// Sets the first slot of a renderer that is there.
+inline void ShowMaterial(Renderer* renderer, const std::shared_ptr<Material>& material) {
+    if (renderer) renderer->SetMaterial(material);
+}
+
 } // namespace Engine

@@ -1,7 +1,13 @@
 #include "Runtime/RegisterTypes.h"
 
+#include "Runtime/SlidePlayer/Slide.h"
+#include "Runtime/SlidePlayer/SlidePlayer.h"
+
 namespace ORV {
 
-void RegisterSlideTypes([[maybe_unused]] Engine::TypeRegistry& types) {}
+void RegisterSlideTypes(Engine::TypeRegistry& types) {
+    types.Add<Slide>();
+    types.Add<SlidePlayer>();
+}
 
 } // namespace ORV
