@@ -37,6 +37,7 @@ TEST_F(SpawningTest, EveryRequestYieldsACopyTwoSecondsLaterEvenIfTheAskerIsGone)
 
 TEST_F(SpawningTest, APoolTakesBackItsOldestCopyAtRest) {
     auto& pool = Load<ObjectPool>(R"({"type": "ObjectPool", "prefab": "Cup.template.json", "poolSize": 2})");
+    for (SceneObject* root : pool.Object().GetScene().Roots()) root->SetActive(true); // As a transition does.
     ASSERT_EQ(CountOut(), 1);
     auto& first = *Find<PoolObject>();
     first.GetComponent<Rigidbody>()->velocity = {1, 0, 0};
