@@ -30,9 +30,15 @@ WorldSettings SettingsFor(const PlayOptions& options) {
             .startTime = options.headless ? std::optional(DateTime::SystemNow()) : std::nullopt};
 }
 
-void RunUntilInterrupted(Stage& stage) {
+/// A window takes these signals itself, as a request to close.
+void CatchInterruptions() {
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { interrupted = 1; });
-    while (interrupted == 0) stage.RunFrame();
+}
+
+ExitStatus RunUntilEnded(Stage& stage, bool headless) {
+    if (headless) CatchInterruptions();
+    while (interrupted == 0 && stage.IsOpen()) stage.RunFrame();
+    return ExitStatus::Success;
 }
 
 } // namespace
@@ -41,17 +47,19 @@ ExitStatus Play(const PlayOptions& options) {
     Stage stage(SettingsFor(options));
     World& world = stage.GetWorld();
     Problems problems = world.content.Check();
+    const bool isLive = options.script == "-";
     const std::optional<Script> script =
-        options.script.empty() ? std::nullopt : std::optional(Script::Load(options.script, problems));
+        options.script.empty() || isLive ? std::nullopt : std::optional(Script::Load(options.script, problems));
     if (!problems.empty()) return Refuse(problems);
 
-    if (script) stage.KeepLog();
+    if (!options.headless) stage.OpenWindow();
+    if (script || isLive) stage.KeepLog();
     world.scenes.LoadNow(0, LoadMode::Replacing);
     stage.RunFrame();
 
-    ExitStatus status = ExitStatus::Success;
-    if (script) status = script->Run(stage);
-    else RunUntilInterrupted(stage);
+    const ExitStatus status = script   ? script->Run(stage)
+                              : isLive ? Script::RunFromInput(stage, !options.headless)
+                                       : RunUntilEnded(stage, options.headless);
     world.Quit();
     return status;
 }

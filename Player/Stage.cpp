@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "Player/Commands.h"
+#include "Player/Window/Window.h"
 
 namespace Player {
 namespace {
@@ -22,14 +23,25 @@ Stage::Stage(WorldSettings settings) : world(AllTypes(), std::move(settings)) {
     world.log.onMessage.Add(this, &Stage::Print);
 }
 
+Stage::~Stage() = default;
+
+void Stage::OpenWindow() { window = std::make_unique<Window>(world); }
+
+bool Stage::IsOpen() const { return !window || window->IsOpen(); }
+
 void Stage::RunFrame() {
+    if (!IsOpen()) throw std::runtime_error("the window was closed");
+    if (window) return window->RunFrame(kFrame);
     if (world.IsWaitingOnOutside()) std::this_thread::sleep_for(std::chrono::duration<float>(kFrame));
     world.Step(kFrame);
 }
 
+Vec2 Stage::ViewSize() const { return window ? window->Size() : Vec2(View::kUsualSize); }
+
 std::string Stage::TakePicture() {
-    if (!display) display.emplace(Display::Kind::Offscreen);
-    return display->TakePicture({});
+    if (window) return window->TakePicture();
+    if (!offscreen) offscreen = std::make_unique<Display>(Display::Kind::Offscreen);
+    return offscreen->TakePicture({});
 }
 
 bool Stage::TakeLogLine(std::string_view text) {

@@ -22,10 +22,10 @@ using namespace Engine;
 } // namespace
 
 Display::Video::Video(Kind kind) {
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, kind == Kind::Window ? "0" : "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // Left to itself, SDL would settle for a window that nobody can see.
-    if (kind == Kind::Window) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+    if (kind == Kind::Window) SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     else SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail(kind, "there is no display");
 }

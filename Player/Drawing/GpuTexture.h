@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Graphics/Texture.h"
-#include "Player/Drawing/AssetCache.h"
+#include "Player/AssetCache.h"
 #include "Player/Drawing/Gl.h"
 
 namespace Player {

@@ -14,7 +14,6 @@ using namespace Engine;
 // What lies on a solid surface is drawn a little nearer than it is, so that it never flickers through.
 constexpr float kFilmDepthScale = 0.9998f;
 constexpr float kLineDepthScale = 0.999f;
-constexpr float kWidgetDepthScale = 0.998f;
 
 /// The plate of a mesh that is far wider than it is thick.
 std::optional<Plate> FlatOf(const MeshRenderer& renderer) {
@@ -99,7 +98,7 @@ void ScenePainter::AddEffects(std::vector<Layer>& layers, const View& view) {
 void ScenePainter::AddSheets(std::vector<Layer>& layers, const View& view) {
     for (const Sheet& sheet : Sheet::All()) {
         layers.push_back({sheet.plate.center, sheet.plate, [this, &view, sheet] {
-                              canvas.BeginWorld(view, kWidgetDepthScale);
+                              canvas.BeginWorld(view, Sheet::kDepthScale);
                               for (const Widget* widget : sheet.widgets) widgets.Draw(*widget, PlateOf(*widget));
                           }});
     }

@@ -10,6 +10,9 @@ namespace Player {
 /// Widgets that lie in one plane, give or take a centimetre. Among them the order of the hierarchy
 /// decides what is on top, and depth does not.
 struct Sheet {
+    /// Widgets count as a little nearer than they are, so that one on a solid surface wins over it.
+    static constexpr float kDepthScale = 0.998f;
+
     Plate plate;
     std::vector<Engine::Widget*> widgets; ///< The lowest first.
 

@@ -62,6 +62,7 @@ std::vector<Character> Read(std::string_view text, const TextStyle& style, const
             characters.push_back({code, colors.back(), code == '\n' ? 0 : measure(code)});
         }
     }
+    while (!characters.empty() && characters.back().code == '\n') characters.pop_back();
     return characters;
 }
 

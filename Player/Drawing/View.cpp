@@ -44,6 +44,11 @@ Vec2 View::PixelOf(Vec3 point) const {
     return size / 2.0f + Vec2(seen.x, -seen.y) / (seen.z * PixelPitch(*this));
 }
 
+bool View::Sees(Vec3 point) const {
+    const glm::vec4 clip = WorldToClip() * glm::vec4(point, 1);
+    return glm::all(glm::lessThan(glm::abs(Vec3(clip)), Vec3(clip.w)));
+}
+
 float View::PixelSizeAt(Vec3 point) const {
     return std::abs(Dot(point - eye.position, eye.rotation * kForward)) * PixelPitch(*this);
 }

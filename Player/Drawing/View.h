@@ -34,6 +34,7 @@ struct View {
     /// Its direction is one metre long.
     Sightline Through(Engine::Vec2 pixel) const;
     Engine::Vec2 PixelOf(Engine::Vec3 point) const;
+    bool Sees(Engine::Vec3 point) const;
 
     /// The metres that one pixel covers at `point`.
     float PixelSizeAt(Engine::Vec3 point) const;

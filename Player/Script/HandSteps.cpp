@@ -1,4 +1,7 @@
+#include <iostream>
+
 #include "Engine/Input/XRDevice.h"
+#include "Player/Drawing/View.h"
 #include "Player/Script/Steps.h"
 
 namespace Player {
@@ -146,6 +149,15 @@ Action ReadWithdraw(Words& words) {
     };
 }
 
+Action ReadPixel(Words& words) {
+    return [place = ReadPlace(words)](Stage& stage) {
+        const View view = View::Current(stage.ViewSize());
+        if (!view.Sees(place.Locate())) throw StepError("PLACE is out of view");
+        const glm::ivec2 pixel = view.PixelOf(place.Locate());
+        std::cout << Format("= [{0},{1}]", pixel.x, pixel.y) << std::endl;
+    };
+}
+
 } // namespace
 
 std::vector<StepKind> HandSteps() {
@@ -158,6 +170,7 @@ std::vector<StepKind> HandSteps() {
         {"pressure", "VALUE", "bear on the stylus's tip, from 0 to 1", ReadPressure},
         {"press", "front|back", "tap a button of the stylus", ReadPress},
         {"withdraw", "left|right|stylus", "take a hand out of view, or put the stylus down", ReadWithdraw},
+        {"pixel", "PLACE", "where the mouse would point at it, as `= [x,y]`", ReadPixel},
     };
 }
 

@@ -1,5 +1,8 @@
 #include "Player/Script/Script.h"
 
+#include <poll.h>
+#include <unistd.h>
+
 #include <iostream>
 
 #include "Engine/Core/Disk.h"
@@ -33,6 +36,19 @@ Action ReadStep(const std::string& line) {
     return action;
 }
 
+/// Nothing once the input has ended or the window is closed.
+std::optional<std::string> NextInputLine(Stage& stage, bool realTime) {
+    std::string line;
+    for (char letter = 0; letter != '\n'; line += letter) {
+        pollfd input{.fd = STDIN_FILENO, .events = POLLIN};
+        while (realTime && stage.IsOpen() && poll(&input, 1, 0) <= 0) stage.RunFrame();
+        if (!stage.IsOpen()) return std::nullopt;
+        if (read(STDIN_FILENO, &letter, 1) != 1) return line.empty() ? std::nullopt : std::optional(line);
+    }
+    line.pop_back();
+    return line;
+}
+
 } // namespace
 
 Script Script::Load(const std::string& file, Problems& problems) {
@@ -63,6 +79,18 @@ ExitStatus Script::Run(Stage& stage) const {
             std::cerr << place << error.what() << "\n";
             return ExitStatus::StepFailed;
         }
+    }
+    return ExitStatus::Success;
+}
+
+ExitStatus Script::RunFromInput(Stage& stage, bool realTime) {
+    Script script;
+    const auto runLine = [](const std::string& line, Stage& on) {
+        if (const Action action = ReadStep(line)) action(on);
+    };
+    while (const std::optional<std::string> line = NextInputLine(stage, realTime)) {
+        script.steps = {{*line + ": ", std::bind_front(runLine, *line)}};
+        if (const ExitStatus status = script.Run(stage); status != ExitStatus::Success) return status;
     }
     return ExitStatus::Success;
 }

@@ -17,6 +17,9 @@ public:
     /// Stops at the first step that fails, and says why on standard error.
     ExitStatus Run(Stage& stage) const;
 
+    /// Runs each line of standard input as it comes, until that ends. In `realTime`, frames go on meanwhile.
+    static ExitStatus RunFromInput(Stage& stage, bool realTime);
+
     /// The steps, for `--help`.
     static std::string Help();
 
