@@ -26,7 +26,8 @@ ExitStatus Run(int argc, char** argv) {
     play->add_option("--data", options.data, "Where reports and logs go [$XDG_DATA_HOME/orv]")->type_name("DIR");
     play->add_option("--ca-file", options.caFile, "Trust these certificates in place of the system's")
         ->type_name("FILE");
-    play->add_option("--script", options.script, "Play these steps, then quit; - takes them from standard input")->type_name("FILE");
+    play->add_option("--script", options.script, "Play these steps, then quit; - takes them from standard input")
+        ->type_name("FILE");
     play->add_flag("--headless", options.headless, "Open no window, and run frames as fast as they go");
     play->add_option("--seed", options.seed, "Make random choices and ids repeat")->type_name("N");
     play->footer(Player::Script::Help());

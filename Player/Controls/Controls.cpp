@@ -123,7 +123,8 @@ Pointed Controls::UnderPointer() const {
 }
 
 std::string Controls::Hint() const {
-    constexpr std::string_view kDraw = "*Hold the left button* to draw  ·  *Right-click* to put it down  ·  *Wheel* zooms";
+    constexpr std::string_view kDraw =
+        "*Hold the left button* to draw  ·  *Right-click* to put it down  ·  *Wheel* zooms";
     if (FocusedField()) return Emphasised("*Type* on your keyboard  ·  *Enter* when you are done");
     switch (hand.GetLoad()) {
     case Load::Tool:

@@ -1,6 +1,7 @@
 #include "Player/Controls/MouseHand.h"
 
 #include "Engine/Graphics/MeshRenderer.h"
+#include "Engine/Input/Keys.h"
 
 namespace Player {
 namespace {
@@ -75,7 +76,7 @@ void MouseHand::Follow(const Pointed& pointed) {
     if (wasBusy) --waitFrames;
     // The world needs a frame to close the hand, where `Take` has put it.
     if (held && !held->IsSelected() && wasBusy && !puttingDown) return;
-    if (held && (!held->IsSelected() || (puttingDown && !wasBusy))) held = nullptr;
+    if (held && (!held->IsSelected() || (puttingDown && !IsBusy()))) held = nullptr;
     if (stylus && !stylus->IsActiveAndEnabled()) stylus = nullptr;
     if (!held) puttingDown = false;
 

@@ -18,10 +18,10 @@ KeyCode KeyCodeOf(const SDL_Keysym& key) {
     if (key.sym >= SDLK_F1 && key.sym <= SDLK_F12) return after(F1, key.sym - SDLK_F1);
 
     static const std::map<SDL_Keycode, KeyCode> named{
-        {SDLK_SPACE, Space},      {SDLK_RETURN, Return},     {SDLK_KP_ENTER, KeypadEnter}, {SDLK_ESCAPE, Escape},
-        {SDLK_TAB, Tab},          {SDLK_DELETE, Delete},     {SDLK_BACKSPACE, Backspace},  {SDLK_UP, UpArrow},
-        {SDLK_DOWN, DownArrow},   {SDLK_LEFT, LeftArrow},    {SDLK_RIGHT, RightArrow},     {SDLK_LSHIFT, LeftShift},
-        {SDLK_LALT, LeftAlt},     {SDLK_LCTRL, LeftControl}, {SDLK_RSHIFT, RightShift},    {SDLK_RALT, RightAlt},
+        {SDLK_SPACE, Space},       {SDLK_RETURN, Return},     {SDLK_KP_ENTER, KeypadEnter}, {SDLK_ESCAPE, Escape},
+        {SDLK_TAB, Tab},           {SDLK_DELETE, Delete},     {SDLK_BACKSPACE, Backspace},  {SDLK_UP, UpArrow},
+        {SDLK_DOWN, DownArrow},    {SDLK_LEFT, LeftArrow},    {SDLK_RIGHT, RightArrow},     {SDLK_LSHIFT, LeftShift},
+        {SDLK_LALT, LeftAlt},      {SDLK_LCTRL, LeftControl}, {SDLK_RSHIFT, RightShift},    {SDLK_RALT, RightAlt},
         {SDLK_RCTRL, RightControl}};
     const auto found = named.find(key.sym);
     return found == named.end() ? None : found->second;

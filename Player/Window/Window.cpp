@@ -18,14 +18,18 @@ constexpr auto kLongestCatchUp = 500ms;
 /// A world too slow for the real clock is still drawn this often.
 constexpr auto kLongestUndrawn = 150ms;
 
-std::shared_ptr<SDL_Cursor> NewCursor(SDL_SystemCursor shape) { return {SDL_CreateSystemCursor(shape), SDL_FreeCursor}; }
+std::shared_ptr<SDL_Cursor> NewCursor(SDL_SystemCursor shape) {
+    return {SDL_CreateSystemCursor(shape), SDL_FreeCursor};
+}
 
 } // namespace
 
 Window::Window(World& world)
-    : world(world), display(Display::Kind::Window, world.content.GetProject().name),
-      cursors{NewCursor(SDL_SYSTEM_CURSOR_ARROW), NewCursor(SDL_SYSTEM_CURSOR_HAND),
-              NewCursor(SDL_SYSTEM_CURSOR_CROSSHAIR)} {}
+    : world(world),
+      display(Display::Kind::Window, world.content.GetProject().name), cursors{NewCursor(SDL_SYSTEM_CURSOR_ARROW),
+                                                                               NewCursor(SDL_SYSTEM_CURSOR_HAND),
+                                                                               NewCursor(SDL_SYSTEM_CURSOR_CROSSHAIR)} {
+}
 
 void Window::RunFrame(float seconds) {
     TakeEvents();

@@ -1,10 +1,9 @@
-#include <filesystem>
+#include "Tests/Module1/BenchTest.h"
 
 #include "Assets/_Module1/Scripts/Drawing/DrawableSurface.h"
 #include "Assets/_Module1/Scripts/Drawing/InkColor.h"
 #include "Engine/Core/Disk.h"
 #include "Player/Script/Script.h"
-#include "Tests/Support/Program.h"
 
 namespace Tests {
 namespace {
@@ -13,30 +12,6 @@ using namespace Engine;
 using namespace ORV::Module1::Drawing;
 
 const std::string kScript = "Tests/Module1/Bench.script";
-
-/// The shipped bench and rig, in a project of their own that runs the four tasks in a row.
-class BenchTest : public ProgramTest {
-protected:
-    BenchTest() {
-        std::filesystem::copy("Assets", content.Path(), std::filesystem::copy_options::recursive);
-        content.Write("project.json", R"({"name": "Bench", "version": "1", "scenes": ["Bench.scene.json"]})");
-        content.Write("Bench.scene.json", R"({"objects": [
-          {"name": "Rig", "from": "Rig.template.json"},
-          {"name": "Bench", "from": "_Module1/Scenes/Bench.template.json"},
-          {"name": "Sequence", "components": [{"type": "ORVSequenceManager", "autoStartSequence": true,
-           "experienceId": "bench", "logEvents": true, "taskGraph": {
-            "startNodeId": "start", "startNodes": [{"nodeId": "start"}], "endNodes": [{"nodeId": "end"}],
-            "taskNodes": [{"nodeId": "black", "taskName": "Trace Black"},
-                          {"nodeId": "fold", "taskName": "Fold Film"},
-                          {"nodeId": "silver", "taskName": "Trace Silver"},
-                          {"nodeId": "fabric", "taskName": "Lay Fabric"}],
-            "connections": [{"outputNodeId": "start", "inputNodeId": "black"},
-                            {"outputNodeId": "black", "inputNodeId": "fold", "connectionType": "Success"},
-                            {"outputNodeId": "fold", "inputNodeId": "silver", "connectionType": "Success"},
-                            {"outputNodeId": "silver", "inputNodeId": "fabric", "connectionType": "Success"},
-                            {"outputNodeId": "fabric", "inputNodeId": "end", "connectionType": "Success"}]}}]}]})");
-    }
-};
 
 /// The radii of the middles of the lines of `ink` that cross a half of the film, from its centre outwards, and
 /// their widths. In millimetres.
