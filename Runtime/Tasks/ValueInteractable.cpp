@@ -21,7 +21,7 @@ void ValueInteractable::ConnectToTask(ORVTask* task) {
 }
 
 void ValueInteractable::SubmitCurrentValue() {
-    if (Time::Now() - lastSubmissionTime < submissionInterval) return;
+    if (lastSubmissionTime && Time::Now() - *lastSubmissionTime < submissionInterval) return;
     lastSubmissionTime = Time::Now();
     onValueSubmitted.Raise(currentValue);
     onInteractionTriggered.Raise(interactionId);

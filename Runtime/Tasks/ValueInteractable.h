@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "Engine/UI/InputField.h"
@@ -72,7 +73,7 @@ private:
     float DistanceToTarget() const { return std::abs(currentValue - targetValue); }
 
     float currentValue = 0;
-    float lastSubmissionTime = 0;
+    std::optional<float> lastSubmissionTime; ///< None before the first, which therefore never waits.
     bool hasConnectedTask = false;
     float targetValue = 50;
     float tolerance = 5;

@@ -89,12 +89,11 @@ TEST_F(ValueInteractableTest, ContinuousSubmissionKeepsTheTaskWaitingUntilItIsSw
     EXPECT_EQ(succeeded.Count(), 1);
 }
 
-TEST_F(ValueInteractableTest, SubmissionsKeepTheirDistanceAndAFailureIsPassedOn) {
+TEST_F(ValueInteractableTest, SubmissionsKeepTheirDistanceEvenFromTheStartAndAFailureIsPassedOn) {
     auto& input = AddInput(ValueSourceType::External, false);
     auto submitted = Record(input.onValueSubmitted);
     auto failed = Record(input.onSubmissionError);
     task.StartTask();
-    Advance(1);
     input.SetValue(20);
     Advance(0.05f);
     input.SetValue(30);
