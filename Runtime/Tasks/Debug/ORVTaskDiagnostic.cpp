@@ -59,8 +59,11 @@ void ORVTaskDiagnostic::ForceLogStatus() const {
 }
 
 bool ORVTaskDiagnostic::AnnounceTest(std::string_view signal) const {
-    if (Object().GetScene().HoldsTemplates()) LogWarning("Only works in play mode");
-    else LogInfo("=== MANUAL TEST: Calling {0}() ===", signal);
+    if (Object().GetScene().HoldsTemplates()) {
+        LogWarning("Only works in play mode");
+        return false;
+    }
+    LogInfo("=== MANUAL TEST: Calling {0}() ===", signal);
     return task != nullptr;
 }
 

@@ -16,7 +16,7 @@ private:
     void TestSignalFail();
     void ForceLogStatus() const;
 
-    /// False when there is no running task to signal.
+    /// False outside play, and without a task to signal.
     bool AnnounceTest(std::string_view signal) const;
     void LogMapping() const;
     void OnTaskCompleted(const ORV::TaskCompletionData& report) const;
