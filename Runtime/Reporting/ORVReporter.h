@@ -67,6 +67,8 @@ private:
     void ManageMemory();
 
     void CreateReportsDirectory() const;
+
+    /// Makes the folder if it is missing, so that saving switched on after the first frame loses nothing.
     void SaveReportToFile(const SessionReport& report) const;
 
     Engine::Logger Log() const { return {logPerformanceEvents}; }

@@ -125,5 +125,14 @@ TEST_F(ORVReporterTest, AFolderOutsideTheDataFolderIsRefusedAndTheReportStillAnn
     EXPECT_EQ(saved.Count(), 0);
 }
 
+TEST_F(ORVReporterTest, SavingSwitchedOnAfterTheFirstFrameStillWritesTheReport) {
+    reporter.saveReportsToFile = false;
+    SignIn("Ada");
+    reporter.saveReportsToFile = true;
+    reporter.GenerateCurrentSessionReport();
+    EXPECT_THAT(Errors(), IsEmpty());
+    EXPECT_THAT(data.Files(), ElementsAre("ORV_Reports/" + hub.GetSessionId() + "_report.json"));
+}
+
 } // namespace
 } // namespace Tests
