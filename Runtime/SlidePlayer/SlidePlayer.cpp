@@ -96,8 +96,9 @@ void SlidePlayer::MoveBy(int step) {
 
 void SlidePlayer::ShowImage(const std::shared_ptr<Texture>& image) const {
     for (MeshRenderer* surface : displayMeshRenderers) {
-        Material* material = surface ? surface->OwnMaterial(materialIndex) : nullptr;
-        if (!material) continue;
+        // A surface without that slot is left alone, rather than given a material of its own.
+        if (!surface || !IsIndexOf(surface->materials, materialIndex)) continue;
+        Material* material = surface->OwnMaterial(materialIndex);
         material->textures[Material::kMainTexture] = image;
         if (!material->textures.Find(Material::kEmissionMap)) continue;
         material->textures[Material::kEmissionMap] = image;

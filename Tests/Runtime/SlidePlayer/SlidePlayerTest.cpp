@@ -70,12 +70,13 @@ TEST_F(SlidePlayerTest, TheCursorFollowsTheShownSlideStepsOverGapsAndWrapsOnlyIn
     EXPECT_THAT(Warnings(), ElementsAre("Slide with name 'a' not found."));
 }
 
-TEST_F(SlidePlayerTest, ThePictureGoesToTheSurfacesOwnMaterialAndStaysForASlideWithoutOne) {
+TEST_F(SlidePlayerTest, ThePictureGoesToTheSurfacesOwnSlotIfItHasOneAndStaysForASlideWithoutOne) {
     const auto shared = std::make_shared<Material>();
     shared->textures["_EmissionMap"] = nullptr;
     auto& surface = Add<MeshRenderer>();
     surface.materials = {shared, shared};
-    player.displayMeshRenderers = {nullptr, &surface};
+    auto& bare = Add<MeshRenderer>();
+    player.displayMeshRenderers = {nullptr, &surface, &bare};
     player.materialIndex = 1;
     const auto picture = AddSlide("A").image = std::make_shared<Texture>("picture.png");
     AddSlide("B");
@@ -85,6 +86,9 @@ TEST_F(SlidePlayerTest, ThePictureGoesToTheSurfacesOwnMaterialAndStaysForASlideW
     EXPECT_EQ(surface.materials[1]->GetTexture("_EmissionMap"), picture);
     EXPECT_TRUE(surface.materials[1]->HasKeyword("_EMISSION"));
     EXPECT_EQ(shared->GetTexture("_BaseMap"), nullptr);
+    player.materialIndex = 0;
+    player.PlaySlide(0);
+    EXPECT_TRUE(bare.materials.empty());
 }
 
 } // namespace
