@@ -56,7 +56,8 @@ TEST_F(WindowTest, TypingIsTakenSoundIsHeardAndClosingEndsItCleanly) {
     desktop.Send({"key", "Return"});
     desktop.Do("wait 1");
     desktop.Ask("print Field InputField.text");
-    EXPECT_EQ(desktop.Close().status, 0);
+    const Outcome& closed = desktop.Close();
+    EXPECT_EQ(closed.status, 0) << closed.output;
     EXPECT_TRUE(hasSounded());
 }
 
