@@ -9,7 +9,7 @@
 #include "Engine/UI/TextDisplay.h"
 
 /// Sits on a part that the student must bring to the pose of a target. There the part leaves the hand,
-/// freezes and glides home; let go anywhere else, it returns to where it started.
+/// freezes and glides into place; let go anywhere else, it returns to where it started.
 ///
 /// The scene wires the part's grab and release to `CheckGrab` and `UnGrab`. A body is added if there is none.
 class PartLocator final : public Engine::Component, public Engine::ContactListener {

@@ -4,7 +4,7 @@
 
 using namespace Engine;
 
-void ObjectPool::Describe(Type<ObjectPool>& type) { type.Include<Pool>(); }
+void ObjectPool::Describe(Type<ObjectPool>& type) { DescribePool(type); }
 
 void ObjectPool::OnCreate() {
     spawnPoint = Object().Position();

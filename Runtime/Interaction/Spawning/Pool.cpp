@@ -16,13 +16,6 @@ void Pool::SpawnObject() {
     if (auto* body = next->GetComponent<Rigidbody>()) body->Stop();
 }
 
-void Pool::Describe(Type<Pool>& type) {
-    type.Group("Pool Settings");
-    type.Field("prefab", &Pool::prefab).Tooltip("A template with a PoolObject and a Rigidbody");
-    type.Field("poolSize", &Pool::poolSize);
-    type.Operation("SpawnObject", &Pool::SpawnObject);
-}
-
 void Pool::Fill() {
     poolObjects.clear();
     const Logger log(true, "Pool on {0}: ", Name());

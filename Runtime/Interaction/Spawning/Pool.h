@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Scene/Component.h"
+#include "Engine/Types/Type.h"
 
 /// A fixed number of copies of a template, brought out in turn. Once all are out, the oldest is taken
 /// back from wherever it is. The copies belong to the scene.
@@ -14,9 +15,15 @@ public:
     /// Puts the next copy at the spawn point, at rest and turned as it was. Nothing, if there is none.
     void SpawnObject();
 
-    static void Describe(Engine::Type<Pool>& type);
-
 protected:
+    /// The members that both pools show; the timed one heads them as its pool settings.
+    template <class T>
+    static void DescribePool(Engine::Type<T>& type) {
+        type.Field("prefab", &Pool::prefab).Tooltip("A template with a PoolObject and a Rigidbody");
+        type.Field("poolSize", &Pool::poolSize);
+        type.Operation("SpawnObject", &Pool::SpawnObject);
+    }
+
     /// Makes new, inactive copies, and forgets the earlier ones.
     void Fill();
 

@@ -16,7 +16,8 @@ void TimedObjectPool::RestartSpawningWithInterval(float newInterval) {
 }
 
 void TimedObjectPool::Describe(Type<TimedObjectPool>& type) {
-    type.Include<Pool>();
+    type.Group("Pool Settings");
+    DescribePool(type);
     type.Group("Spawn Settings");
     type.Field("spawnInterval", &TimedObjectPool::spawnInterval).Tooltip("Seconds between copies");
     type.Field("startSpawningOnAwake", &TimedObjectPool::startSpawningOnAwake);
