@@ -1,5 +1,7 @@
 #include "Assets/_Module1/Scripts/Drawing/SharpiePen.h"
 
+#include <array>
+
 #include "Assets/_Module1/Scripts/Affordances/AffordanceSegment.h"
 #include "Engine/Core/StackTrace.h"
 #include "Engine/Graphics/Gizmos.h"
