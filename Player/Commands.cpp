@@ -28,7 +28,7 @@ const TypeRegistry& AllTypes() {
 ExitStatus Check(const std::string& content) {
     World world(AllTypes(), {.contentFolder = content});
     if (const Problems problems = world.content.Check(); !problems.empty()) return Refuse(problems);
-    std::cout << "Nothing is wrong in " << content << ".\n";
+    std::cout << "Nothing is wrong in '" << content << "'.\n";
     return ExitStatus::Success;
 }
 
