@@ -8,10 +8,8 @@
 int main(int argc, char** argv) {
     using namespace Benchmarks;
     const std::pair<std::string_view, void (*)(Report&)> groups[] = {
-        {"engine", MeasureEngine},
-        {"ink", MeasureInk},
-        {"tasks", MeasureTasks},
-        {"physics", MeasurePhysics},
+        {"engine", MeasureEngine},   {"ink", MeasureInk},       {"tasks", MeasureTasks},
+        {"physics", MeasurePhysics}, {"lesson", MeasureLesson}, {"memory", MeasureMemory},
     };
 
     benchmark::Initialize(&argc, argv);

@@ -52,6 +52,10 @@ void Report::Note(std::string what, double figure, std::string unit) {
     rows.push_back({std::move(what), figure, std::nullopt, std::move(unit)});
 }
 
+void Report::Aim(std::string what, double figure, double aim, std::string unit) {
+    rows.push_back({std::move(what), figure, aim, std::move(unit), true});
+}
+
 void Report::Print() const {
     const auto line = [](const std::string& what, const std::string& figure, const std::string& target,
                          const char* verdict) {
@@ -61,9 +65,13 @@ void Report::Print() const {
     for (const Row& row : rows) {
         const bool isWhole = row.figure >= 100 || row.figure == std::round(row.figure);
         const std::string figure = Engine::ToText(row.figure, isWhole ? "F0" : "F2") + " " + row.unit;
-        if (row.target)
-            line(row.what, figure, Engine::Format("{0} {1}", *row.target, row.unit), row.IsMet() ? "met" : "MISSED");
-        else line(row.what, figure, "", "");
+        if (!row.target) {
+            line(row.what, figure, "", "");
+            continue;
+        }
+        const bool isWithin = row.figure <= *row.target;
+        const char* verdict = row.isAim ? (isWithin ? "aim met" : "above aim") : (isWithin ? "met" : "MISSED");
+        line(row.what, figure, Engine::Format("{0} {1}", *row.target, row.unit), verdict);
     }
 }
 

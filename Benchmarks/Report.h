@@ -16,6 +16,9 @@ public:
     /// A figure without a target.
     void Note(std::string what, double figure, std::string unit);
 
+    /// A figure with something to aim for, which is shown but fails nothing.
+    void Aim(std::string what, double figure, double aim, std::string unit);
+
     void Print() const;
     bool AllMet() const;
 
@@ -25,8 +28,9 @@ private:
         double figure;
         std::optional<double> target;
         std::string unit;
+        bool isAim = false;
 
-        bool IsMet() const { return !target || figure <= *target; }
+        bool IsMet() const { return isAim || !target || figure <= *target; }
     };
 
     std::vector<Row> rows;
@@ -43,5 +47,7 @@ void MeasureEngine(Report& report);
 void MeasureInk(Report& report);
 void MeasureTasks(Report& report);
 void MeasurePhysics(Report& report);
+void MeasureLesson(Report& report);
+void MeasureMemory(Report& report);
 
 } // namespace Benchmarks

@@ -69,8 +69,9 @@ void MeasureTasks(Report& report) {
     const double shortStep = Chain(100).NanosecondsPerStep();
     const double longStep = Chain(10'000).NanosecondsPerStep();
     report.AtMost("A step in a chain of 10,000 tasks / in a chain of 100", longStep / shortStep, 2);
-    report.Note("A step in a chain of 100 tasks", shortStep, "ns");
-    report.Note("A step in a chain of 10,000 tasks", longStep, "ns");
+    // What a fast graph of tasks takes for such a step on this kind of machine.
+    report.Aim("A step in a chain of 100 tasks", shortStep, 350, "ns");
+    report.Aim("A step in a chain of 10,000 tasks", longStep, 350, "ns");
 
     const double fewBound = Chain(1'000).NanosecondsToBind();
     const double manyBound = Chain(10'000).NanosecondsToBind();

@@ -1,0 +1,156 @@
+#include <arpa/inet.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+#include "Assets/_Module1/Scripts/Drawing/DrawableSurface.h"
+#include "Benchmarks/Play.h"
+#include "Benchmarks/Report.h"
+#include "Engine/Input/XRDevice.h"
+#include "Player/Script/Steps.h"
+#include "Runtime/Reporting/ORVDatabaseClient.h"
+
+namespace Benchmarks {
+namespace {
+
+using namespace Engine;
+using Clock = std::chrono::steady_clock;
+
+constexpr float kFrame = Player::Stage::kFrame;
+constexpr double kFrameNanoseconds = 1e9 / 90;
+constexpr int kStallSeconds = 10;
+
+/// A peer on loopback that takes every connection and never says a word.
+class SilentPeer {
+public:
+    SilentPeer() : listener(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        auto* generic = reinterpret_cast<sockaddr*>(&address);
+        socklen_t size = sizeof address;
+        if (bind(listener, generic, size) || listen(listener, SOMAXCONN) || getsockname(listener, generic, &size))
+            throw std::runtime_error("the silent peer cannot listen");
+        port = ntohs(address.sin_port);
+    }
+
+    ~SilentPeer() {
+        for (const int connection : connections) close(connection);
+        close(listener);
+    }
+
+    SilentPeer(const SilentPeer&) = delete;
+    SilentPeer& operator=(const SilentPeer&) = delete;
+
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port); }
+
+    /// Takes what has come; returns how many connections it holds.
+    int Accept() {
+        for (int connection = 0; (connection = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;)
+            connections.push_back(connection);
+        return CountOf(connections);
+    }
+
+private:
+    int listener;
+    int port = 0;
+    std::vector<int> connections;
+};
+
+/// The guided lesson with the marker in hand on the film, going round its first ring for as long as asked.
+class Tracing {
+public:
+    Tracing() {
+        lesson.Play(Lesson::Walkthrough("circle right"));
+        SceneObject& film = Player::ObjectAt("Station/Bench/Film/Bottom Half");
+        center = film.Position();
+        surface = film.GetComponent<ORV::Module1::Drawing::DrawableSurface>();
+    }
+
+    /// Throws unless the marker has painted since the last call.
+    void ExpectInk() {
+        if (!surface || surface->PaintCount() == std::exchange(stamps, surface->PaintCount()))
+            throw std::logic_error("the marker does not paint");
+    }
+
+    void Frame() {
+        constexpr int kLapFrames = 180;
+        constexpr float kRadius = 0.0254f;
+        const float turn = static_cast<float>(++frame % kLapFrames) / kLapFrames;
+        HandInput& hand = Use<XRDevice>().Hand(HandSide::Right);
+        hand.Place({center + AngleAxis(-360 * turn, kUp) * kRight * kRadius, hand.pose.rotation});
+        lesson.GetStage().GetWorld().Step(kFrame);
+    }
+
+    /// As a headset shows them, one each 90th of a second; in nanoseconds, each frame's own time.
+    template <class Until>
+    std::vector<double> PacedFrames(Until until) {
+        std::vector<double> times;
+        while (!until(CountOf(times))) {
+            std::this_thread::sleep_for(std::chrono::duration<float>(kFrame));
+            const Clock::time_point start = Clock::now();
+            Frame();
+            times.push_back(std::chrono::duration<double, std::nano>(Clock::now() - start).count());
+        }
+        return times;
+    }
+
+    Lesson lesson;
+
+private:
+    Vec3 center;
+    Ref<ORV::Module1::Drawing::DrawableSurface> surface;
+    int stamps = 0;
+    int frame = 0;
+};
+
+double Percentile99(std::vector<double> times) {
+    if (times.empty()) throw std::logic_error("no frames were timed");
+    const auto rank = static_cast<std::ptrdiff_t>(0.99 * static_cast<double>(times.size() - 1));
+    std::ranges::nth_element(times, times.begin() + rank);
+    return times[rank];
+}
+
+/// Uploads a record to a peer that never answers, and gives the frames until the request times out.
+std::vector<double> FramesWithAStalledUpload(Tracing& tracing) {
+    SilentPeer peer;
+    ORV::ORVDatabaseClient* found = ORV::ORVDatabaseClient::Existing();
+    if (!found || !found->config) throw std::runtime_error("the lesson has no records client");
+    ORV::ORVDatabaseClient& client = *found;
+    client.config->apiBaseUrl = peer.Url();
+    client.config->requestTimeoutSeconds = kStallSeconds;
+    client.config->autoSubmitEnabled = true;
+    client.isAuthenticated = true;
+    client.SubmitTaskSequence({}, "2468");
+
+    Player::Stage& stage = tracing.lesson.GetStage();
+    const int longest = 3 * kStallSeconds * 90;
+    return tracing.PacedFrames([&](int count) {
+        if (count == longest) throw std::runtime_error("the stalled upload never timed out");
+        if (count == 0) return false;
+        if (peer.Accept() == 0 && count > 90) throw std::runtime_error("the upload never reached the peer");
+        return stage.TakeLogLine("Task sequence submission failed");
+    });
+}
+
+} // namespace
+
+void MeasureLesson(Report& report) {
+    Tracing tracing;
+    tracing.ExpectInk();
+    const double frame = Nanoseconds([&] { tracing.Frame(); });
+    tracing.ExpectInk();
+    report.Aim("Lesson frame while tracing / a 90 Hz frame", 100 * frame / kFrameNanoseconds, 1, "%");
+
+    if (tracing.lesson.GetStage().GetWorld().IsWaitingOnOutside())
+        throw std::logic_error("a request is in flight before the upload");
+    const double calm = Percentile99(tracing.PacedFrames([](int count) { return count == kStallSeconds * 90; }));
+    const double stalled = Percentile99(FramesWithAStalledUpload(tracing));
+    tracing.ExpectInk();
+    report.AtMost("99th-percentile lesson frame with an upload stalled / with none in flight", stalled / calm, 1.5);
+    report.Note("99th-percentile lesson frame with none in flight", calm / 1000, " us");
+}
+
+} // namespace Benchmarks
