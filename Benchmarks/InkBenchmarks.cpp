@@ -27,21 +27,28 @@ DrawableSurface& NewFilm(int resolution) {
 }
 
 /// Ten pixels in radius, which at 1024 is the default brush.
-double Stamp(int resolution) {
-    World world(Player::AllTypes(), {});
-    DrawableSurface& film = NewFilm(resolution);
-    const float radius = 0.0015f * 1024 / static_cast<float>(resolution);
-    return Nanoseconds([&] { film.PaintAtUv({0.5f, 0.5f}, kInk, radius); });
+std::function<void()> StampOn(DrawableSurface& film) {
+    const float radius = 0.0015f * 1024 / static_cast<float>(film.textureResolution);
+    return [&film, radius] { film.PaintAtUv({0.5f, 0.5f}, kInk, radius); };
 }
 
-double PlainFill() {
-    Texture texture(1024, 1024, {});
-    return Nanoseconds([&, ink = Pixel::From(kInk)] {
+std::function<void()> PlainFill(Texture& texture) {
+    return [&texture, ink = Pixel::From(kInk)] {
         int side = 21;
         benchmark::DoNotOptimize(side); // A brush's size is not known to the compiler either.
         for (int y = 0; y < side; ++y) std::ranges::fill(texture.Row(502 + y).subspan(502, side), ink);
         benchmark::ClobberMemory();
-    });
+    };
+}
+
+void MeasureStamps(Report& report) {
+    World world(Player::AllTypes(), {});
+    DrawableSurface& usual = NewFilm(1024);
+    DrawableSurface& large = NewFilm(4096);
+    Texture plain(1024, 1024, {});
+    const std::vector<double> nanoseconds = NanosecondsInTurns({StampOn(usual), StampOn(large), PlainFill(plain)});
+    report.AtMost("Opaque stamp / a plain fill of its 21 x 21 block", nanoseconds[0] / nanoseconds[2], 1.5);
+    report.AtMost("Stamp on a 4096 texture / on a 1024 one", nanoseconds[1] / nanoseconds[0], 1.5);
 }
 
 /// A pen goes along a ring with changing pressure, for the frames between two of its log lines.
@@ -75,9 +82,7 @@ void MeasurePen(Report& report) {
 } // namespace
 
 void MeasureInk(Report& report) {
-    const double stamp = Stamp(1024);
-    report.AtMost("Opaque stamp / a plain fill of its 21 x 21 block", stamp / PlainFill(), 1.5);
-    report.AtMost("Stamp on a 4096 texture / on a 1024 one", Stamp(4096) / stamp, 1.5);
+    MeasureStamps(report);
     MeasurePen(report);
 }
 

@@ -77,15 +77,31 @@ void Report::Print() const {
 
 bool Report::AllMet() const { return std::ranges::all_of(rows, &Row::IsMet); }
 
-double Nanoseconds(const std::function<void()>& work) {
+namespace {
+
+double BestOf(const std::function<void()>& work, int rounds) {
     const auto loop = [&](benchmark::State& state) {
         for ([[maybe_unused]] auto turn : state) work();
     };
-    benchmark::RegisterBenchmark("work", loop)->MinTime(0.05)->Repetitions(7);
+    benchmark::RegisterBenchmark("work", loop)->MinTime(0.05)->Repetitions(rounds);
     BestTime best;
     benchmark::RunSpecifiedBenchmarks(&best);
     benchmark::ClearRegisteredBenchmarks();
     return best.nanoseconds;
+}
+
+constexpr int kRounds = 7;
+
+} // namespace
+
+double Nanoseconds(const std::function<void()>& work) { return BestOf(work, kRounds); }
+
+std::vector<double> NanosecondsInTurns(const std::vector<std::function<void()>>& works) {
+    std::vector<double> best(works.size(), std::numeric_limits<double>::infinity());
+    for (int round = 0; round < kRounds; ++round) {
+        for (std::size_t i = 0; i < works.size(); ++i) best[i] = std::min(best[i], BestOf(works[i], 1));
+    }
+    return best;
 }
 
 double Allocations(const std::function<void()>& work) {
