@@ -46,9 +46,22 @@ void MeasureStamps(Report& report) {
     DrawableSurface& usual = NewFilm(1024);
     DrawableSurface& large = NewFilm(4096);
     Texture plain(1024, 1024, {});
-    const std::vector<double> nanoseconds = NanosecondsInTurns({StampOn(usual), StampOn(large), PlainFill(plain)});
-    report.AtMost("Opaque stamp / a plain fill of its 21 x 21 block", nanoseconds[0] / nanoseconds[2], 1.5);
-    report.AtMost("Stamp on a 4096 texture / on a 1024 one", nanoseconds[1] / nanoseconds[0], 1.5);
+    report.AtMost("Opaque stamp / a plain fill of its 21 x 21 block", RatioInTurns(StampOn(usual), PlainFill(plain)),
+                  1.5);
+    report.AtMost("Stamp on a 4096 texture / on a 1024 one", RatioInTurns(StampOn(large), StampOn(usual)), 1.5);
+}
+
+/// How many pixels differ from `before` outside `rect`: a change that the upload would not show.
+int ChangedOutside(std::span<const Pixel> before, const Texture& texture, PixelRect rect) {
+    int changed = 0;
+    for (int y = 0; y < texture.Height(); ++y) {
+        for (int x = 0; x < texture.Width(); ++x) {
+            const std::size_t at = static_cast<std::size_t>(y) * texture.Width() + x;
+            const bool inside = x >= rect.left && x < rect.right && y >= rect.bottom && y < rect.top;
+            if (!inside && before[at] != texture.Pixels()[at]) ++changed;
+        }
+    }
+    return changed;
 }
 
 /// A pen goes along a ring with changing pressure, for the frames between two of its log lines.
@@ -61,15 +74,19 @@ void MeasurePen(Report& report) {
     auto& pen = tip.AddComponent<SharpiePen>([&](SharpiePen& it) { it.tipTransform = &tip; });
 
     double largestUpload = 0;
+    int missed = 0;
+    std::vector<Pixel> before(texture.Pixels().begin(), texture.Pixels().end());
     const auto draw = [&](int frames) {
         for (int i = 0; i < frames; ++i) {
             const auto frame = static_cast<float>(Time::Frame());
             tip.SetPosition(AngleAxis(3 * frame, kUp) * kRight * radius);
             pen.SetBrushRadius(0.0005f + 0.00002f * frame);
             texture.TakeUploaded();
+            std::ranges::copy(texture.Pixels(), before.begin());
             world.Step(kFrame);
             const PixelRect rect = texture.TakeUploaded();
             largestUpload = std::max<double>(largestUpload, (rect.right - rect.left) * (rect.top - rect.bottom));
+            missed += ChangedOutside(before, texture, rect);
         }
     };
     draw(10);
@@ -77,6 +94,7 @@ void MeasurePen(Report& report) {
     report.AtMost("Allocations in the frames of a painting pen", Allocations([&] { draw(kFrames); }), 0, "");
     report.AtMost("Uploads in each of them", (texture.UploadCount() - uploadsBefore) / double{kFrames}, 1, "");
     report.AtMost("Largest upload / the texture", 100 * largestUpload / CountOf(texture.Pixels()), 1, "%");
+    report.AtMost("Pixels changed outside their frame's upload", missed, 0, "");
 }
 
 } // namespace

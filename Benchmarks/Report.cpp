@@ -79,11 +79,11 @@ bool Report::AllMet() const { return std::ranges::all_of(rows, &Row::IsMet); }
 
 namespace {
 
-double BestOf(const std::function<void()>& work, int rounds) {
+double BestOf(const std::function<void()>& work, int rounds, double seconds) {
     const auto loop = [&](benchmark::State& state) {
         for ([[maybe_unused]] auto turn : state) work();
     };
-    benchmark::RegisterBenchmark("work", loop)->MinTime(0.05)->Repetitions(rounds);
+    benchmark::RegisterBenchmark("work", loop)->MinTime(seconds)->Repetitions(rounds);
     BestTime best;
     benchmark::RunSpecifiedBenchmarks(&best);
     benchmark::ClearRegisteredBenchmarks();
@@ -94,14 +94,16 @@ constexpr int kRounds = 7;
 
 } // namespace
 
-double Nanoseconds(const std::function<void()>& work) { return BestOf(work, kRounds); }
+double Nanoseconds(const std::function<void()>& work) { return BestOf(work, kRounds, 0.05); }
 
-std::vector<double> NanosecondsInTurns(const std::vector<std::function<void()>>& works) {
-    std::vector<double> best(works.size(), std::numeric_limits<double>::infinity());
-    for (int round = 0; round < kRounds; ++round) {
-        for (std::size_t i = 0; i < works.size(); ++i) best[i] = std::min(best[i], BestOf(works[i], 1));
-    }
-    return best;
+double RatioInTurns(const std::function<void()>& work, const std::function<void()>& yardstick) {
+    constexpr int kTurns = 15;
+    constexpr double kSeconds = 0.02;
+    std::vector<double> ratios;
+    for (int turn = 0; turn < kTurns; ++turn)
+        ratios.push_back(BestOf(work, 1, kSeconds) / BestOf(yardstick, 1, kSeconds));
+    std::ranges::nth_element(ratios, ratios.begin() + kTurns / 2);
+    return ratios[kTurns / 2];
 }
 
 double Allocations(const std::function<void()>& work) {

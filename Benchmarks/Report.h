@@ -39,9 +39,9 @@ private:
 /// The time of one call of `work`: the best of several rounds, which is the least disturbed.
 double Nanoseconds(const std::function<void()>& work);
 
-/// The same for each of `works`, taking turns round by round, so that a ratio of two is not skewed by a
-/// machine that grows busier or quieter in between.
-std::vector<double> NanosecondsInTurns(const std::vector<std::function<void()>>& works);
+/// How many times as long `work` takes as `yardstick`: the median of turns in which each is timed right after
+/// the other, so that a machine that grows busier or quieter in between skews no figure.
+double RatioInTurns(const std::function<void()>& work, const std::function<void()>& yardstick);
 
 /// How many times `work` calls `operator new`.
 double Allocations(const std::function<void()>& work);
