@@ -42,6 +42,18 @@ struct BestTime final : benchmark::BenchmarkReporter {
     double nanoseconds = std::numeric_limits<double>::infinity();
 };
 
+/// The best time of one call in `rounds` of at least `seconds` each.
+double BestOf(const std::function<void()>& work, int rounds, double seconds) {
+    const auto loop = [&](benchmark::State& state) {
+        for ([[maybe_unused]] auto turn : state) work();
+    };
+    benchmark::RegisterBenchmark("work", loop)->MinTime(seconds)->Repetitions(rounds);
+    BestTime best;
+    benchmark::RunSpecifiedBenchmarks(&best);
+    benchmark::ClearRegisteredBenchmarks();
+    return best.nanoseconds;
+}
+
 } // namespace
 
 void Report::AtMost(std::string what, double figure, double target, std::string unit) {
@@ -77,24 +89,7 @@ void Report::Print() const {
 
 bool Report::AllMet() const { return std::ranges::all_of(rows, &Row::IsMet); }
 
-namespace {
-
-double BestOf(const std::function<void()>& work, int rounds, double seconds) {
-    const auto loop = [&](benchmark::State& state) {
-        for ([[maybe_unused]] auto turn : state) work();
-    };
-    benchmark::RegisterBenchmark("work", loop)->MinTime(seconds)->Repetitions(rounds);
-    BestTime best;
-    benchmark::RunSpecifiedBenchmarks(&best);
-    benchmark::ClearRegisteredBenchmarks();
-    return best.nanoseconds;
-}
-
-constexpr int kRounds = 7;
-
-} // namespace
-
-double Nanoseconds(const std::function<void()>& work) { return BestOf(work, kRounds, 0.05); }
+double Nanoseconds(const std::function<void()>& work) { return BestOf(work, 7, 0.05); }
 
 double RatioInTurns(const std::function<void()>& work, const std::function<void()>& yardstick) {
     constexpr int kTurns = 15;
