@@ -91,14 +91,16 @@ bool Report::AllMet() const { return std::ranges::all_of(rows, &Row::IsMet); }
 
 double Nanoseconds(const std::function<void()>& work) { return BestOf(work, 7, 0.05); }
 
-double RatioInTurns(const std::function<void()>& work, const std::function<void()>& yardstick) {
-    constexpr int kTurns = 15;
-    constexpr double kSeconds = 0.02;
+double MedianRatio(const std::function<double()>& figure, const std::function<double()>& yardstick, int turns) {
     std::vector<double> ratios;
-    for (int turn = 0; turn < kTurns; ++turn)
-        ratios.push_back(BestOf(work, 1, kSeconds) / BestOf(yardstick, 1, kSeconds));
-    std::ranges::nth_element(ratios, ratios.begin() + kTurns / 2);
-    return ratios[kTurns / 2];
+    for (int turn = 0; turn < turns; ++turn) ratios.push_back(figure() / yardstick());
+    std::ranges::nth_element(ratios, ratios.begin() + turns / 2);
+    return ratios[turns / 2];
+}
+
+double RatioInTurns(const std::function<void()>& work, const std::function<void()>& yardstick) {
+    constexpr double kSeconds = 0.02;
+    return MedianRatio([&] { return BestOf(work, 1, kSeconds); }, [&] { return BestOf(yardstick, 1, kSeconds); }, 15);
 }
 
 double Allocations(const std::function<void()>& work) {

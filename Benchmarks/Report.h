@@ -39,8 +39,11 @@ private:
 /// The time of one call of `work`: the best of several rounds, which is the least disturbed.
 double Nanoseconds(const std::function<void()>& work);
 
-/// How many times as long `work` takes as `yardstick`: the median of turns in which each is timed right after
-/// the other, so that a machine that grows busier or quieter in between skews no figure.
+/// The median of `turns` ratios of `figure` to `yardstick`, each pair measured one right after the other, so
+/// that a machine that grows busier or quieter in between skews no ratio.
+double MedianRatio(const std::function<double()>& figure, const std::function<double()>& yardstick, int turns);
+
+/// How many times as long `work` takes as `yardstick`, by `MedianRatio`.
 double RatioInTurns(const std::function<void()>& work, const std::function<void()>& yardstick);
 
 /// How many times `work` calls `operator new`.
