@@ -1,6 +1,7 @@
 #include "Assets/_Module1/Scripts/Drawing/EllipseBrush.h"
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 #include "Engine/Core/Lists.h"
@@ -15,10 +16,12 @@ float SquaredRatio(int offset, int radius) {
 }
 
 /// Four pixels to a store: a row of a stamp is short, and a pixel at a time spends more on the loop than on the
-/// pixels.
+/// pixels. The stores are aligned: one that straddles two pages costs many times as much as one that does not.
 void Fill(std::span<Pixel> span, Pixel ink) {
+    constexpr std::size_t kAlignment = 4 * sizeof(Pixel);
     const std::array<Pixel, 4> four{ink, ink, ink, ink};
     std::size_t x = 0;
+    for (; x < span.size() && reinterpret_cast<std::uintptr_t>(&span[x]) % kAlignment != 0; ++x) span[x] = ink;
     for (; x + four.size() <= span.size(); x += four.size()) std::memcpy(&span[x], four.data(), sizeof four);
     for (; x < span.size(); ++x) span[x] = ink;
 }
