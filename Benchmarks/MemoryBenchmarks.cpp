@@ -74,6 +74,7 @@ std::string ProgramPath(const std::string& name) {
 pid_t Start(const std::vector<std::string>& command, const Scratch& scratch, const std::string& output) {
     const std::string program = ProgramPath(command.front());
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (const std::string& word : command) arguments.push_back(const_cast<char*>(word.c_str()));
     arguments.push_back(nullptr);
 

@@ -93,6 +93,7 @@ double Nanoseconds(const std::function<void()>& work) { return BestOf(work, 7, 0
 
 double MedianRatio(const std::function<double()>& figure, const std::function<double()>& yardstick, int turns) {
     std::vector<double> ratios;
+    ratios.reserve(turns);
     for (int turn = 0; turn < turns; ++turn) ratios.push_back(figure() / yardstick());
     std::ranges::nth_element(ratios, ratios.begin() + turns / 2);
     return ratios[turns / 2];
