@@ -127,12 +127,14 @@ std::vector<double> FramesWithAStalledUpload(Tracing& tracing) {
 
     Player::Stage& stage = tracing.lesson.GetStage();
     const int longest = 3 * kStallSeconds * 90;
-    return tracing.PacedFrames([&](int count) {
+    std::vector<double> frames = tracing.PacedFrames([&](int count) {
         if (count == longest) throw std::runtime_error("the stalled upload never timed out");
         if (count == 0) return false;
         if (peer.Accept() == 0 && count > 90) throw std::runtime_error("the upload never reached the peer");
         return stage.TakeLogLine("Task sequence submission failed");
     });
+    if (CountOf(frames) < (kStallSeconds - 1) * 90) throw std::runtime_error("the upload failed before its timeout");
+    return frames;
 }
 
 } // namespace
