@@ -22,7 +22,9 @@ using Clock = std::chrono::steady_clock;
 
 constexpr float kFrame = Player::Stage::kFrame;
 constexpr double kFrameNanoseconds = 1e9 / 90;
-constexpr int kStallSeconds = 10;
+constexpr int kStallSeconds = 5;
+constexpr int kStallFrames = kStallSeconds * 90;
+constexpr int kStallTurns = 4;
 
 /// A peer on loopback that takes every connection and never says a word.
 class SilentPeer {
@@ -113,29 +115,41 @@ double Percentile99(std::vector<double> times) {
     return times[rank];
 }
 
-/// Uploads a record to a peer that never answers, and gives the frames until the request times out.
-std::vector<double> FramesWithAStalledUpload(Tracing& tracing) {
-    SilentPeer peer;
-    ORV::ORVDatabaseClient* found = ORV::ORVDatabaseClient::Existing();
-    if (!found || !found->config) throw std::runtime_error("the lesson has no records client");
-    ORV::ORVDatabaseClient& client = *found;
-    client.config->apiBaseUrl = peer.Url();
-    client.config->requestTimeoutSeconds = kStallSeconds;
-    client.config->autoSubmitEnabled = true;
-    client.isAuthenticated = true;
-    client.SubmitTaskSequence({}, "2468");
+/// Sends the lesson's uploads to a peer that never answers, and forgets each once it times out.
+class StallingUploads {
+public:
+    explicit StallingUploads(Player::Stage& stage) : stage(stage), client(ORV::ORVDatabaseClient::Existing()) {
+        if (!client || !client->config) throw std::runtime_error("the lesson has no records client");
+        ORV::ORVDatabaseConfig& config = *client->config;
+        config.apiBaseUrl = peer.Url();
+        config.requestTimeoutSeconds = kStallSeconds;
+        config.autoSubmitEnabled = true;
+        config.queueFailedSubmissions = false;
+        client->isAuthenticated = true;
+    }
 
-    Player::Stage& stage = tracing.lesson.GetStage();
-    const int longest = 3 * kStallSeconds * 90;
-    std::vector<double> frames = tracing.PacedFrames([&](int count) {
-        if (count == longest) throw std::runtime_error("the stalled upload never timed out");
-        if (count == 0) return false;
-        if (peer.Accept() == 0 && count > 90) throw std::runtime_error("the upload never reached the peer");
-        return stage.TakeLogLine("Task sequence submission failed");
-    });
-    if (CountOf(frames) < (kStallSeconds - 1) * 90) throw std::runtime_error("the upload failed before its timeout");
-    return frames;
-}
+    /// The frames from an upload until it times out.
+    std::vector<double> FramesOfOne(Tracing& tracing) {
+        const int connections = peer.Accept();
+        client->SubmitTaskSequence({}, "2468");
+        std::vector<double> frames = tracing.PacedFrames([&](int count) {
+            if (count == 3 * kStallFrames) throw std::runtime_error("the stalled upload never timed out");
+            if (count == 0) return false;
+            if (peer.Accept() == connections && count > kStallFrames / 2)
+                throw std::runtime_error("the upload never reached the peer");
+            return stage.TakeLogLine("Task sequence submission failed");
+        });
+        if (CountOf(frames) < kStallFrames * 4 / 5) throw std::runtime_error("the upload failed before its timeout");
+        return frames;
+    }
+
+private:
+    SilentPeer peer;
+    Player::Stage& stage;
+    Ref<ORV::ORVDatabaseClient> client;
+};
+
+void Append(std::vector<double>& to, const std::vector<double>& more) { to.insert(to.end(), more.begin(), more.end()); }
 
 } // namespace
 
@@ -146,13 +160,21 @@ void MeasureLesson(Report& report) {
     tracing.ExpectInk();
     report.Aim("Lesson frame while tracing / a 90 Hz frame", 100 * frame / kFrameNanoseconds, 1, "%");
 
-    if (tracing.lesson.GetStage().GetWorld().IsWaitingOnOutside())
-        throw std::logic_error("a request is in flight before the upload");
-    const double calm = Percentile99(tracing.PacedFrames([](int count) { return count == kStallSeconds * 90; }));
-    const double stalled = Percentile99(FramesWithAStalledUpload(tracing));
+    // In turns, so that both see the machine as busy as it is.
+    World& world = tracing.lesson.GetStage().GetWorld();
+    StallingUploads uploads(tracing.lesson.GetStage());
+    std::vector<double> calm;
+    std::vector<double> stalled;
+    for (int turn = 0; turn < kStallTurns; ++turn) {
+        if (world.IsWaitingOnOutside()) throw std::logic_error("a request is in flight between the uploads");
+        Append(calm, tracing.PacedFrames([](int count) { return count == kStallFrames; }));
+        Append(stalled, uploads.FramesOfOne(tracing));
+    }
     tracing.ExpectInk();
-    report.AtMost("99th-percentile lesson frame with an upload stalled / with none in flight", stalled / calm, 1.5);
-    report.Note("99th-percentile lesson frame with none in flight", calm / 1000, " us");
+    const double calmFrame = Percentile99(calm);
+    report.AtMost("99th-percentile lesson frame with an upload stalled / with none in flight",
+                  Percentile99(stalled) / calmFrame, 1.5);
+    report.Note("99th-percentile lesson frame with none in flight", calmFrame / 1000, " us");
 }
 
 } // namespace Benchmarks
