@@ -27,21 +27,41 @@ DrawableSurface& NewFilm(int resolution) {
 }
 
 /// Ten pixels in radius, which at 1024 is the default brush.
-double Stamp(int resolution) {
-    World world(Player::AllTypes(), {});
-    DrawableSurface& film = NewFilm(resolution);
-    const float radius = 0.0015f * 1024 / static_cast<float>(resolution);
-    return Nanoseconds([&] { film.PaintAtUv({0.5f, 0.5f}, kInk, radius); });
+std::function<void()> StampOn(DrawableSurface& film) {
+    const float radius = 0.0015f * 1024 / static_cast<float>(film.textureResolution);
+    return [&film, radius] { film.PaintAtUv({0.5f, 0.5f}, kInk, radius); };
 }
 
-double PlainFill() {
-    Texture texture(1024, 1024, {});
-    return Nanoseconds([&, ink = Pixel::From(kInk)] {
+std::function<void()> PlainFill(Texture& texture) {
+    return [&texture, ink = Pixel::From(kInk)] {
         int side = 21;
         benchmark::DoNotOptimize(side); // A brush's size is not known to the compiler either.
         for (int y = 0; y < side; ++y) std::ranges::fill(texture.Row(502 + y).subspan(502, side), ink);
         benchmark::ClobberMemory();
-    });
+    };
+}
+
+void MeasureStamps(Report& report) {
+    World world(Player::AllTypes(), {});
+    DrawableSurface& usual = NewFilm(1024);
+    DrawableSurface& large = NewFilm(4096);
+    Texture plain(1024, 1024, {});
+    report.AtMost("Opaque stamp / a plain fill of its 21 x 21 block", RatioInTurns(StampOn(usual), PlainFill(plain)),
+                  1.5);
+    report.AtMost("Stamp on a 4096 texture / on a 1024 one", RatioInTurns(StampOn(large), StampOn(usual)), 1.5);
+}
+
+/// How many pixels differ from `before` outside `rect`: a change that the upload would not show.
+int ChangedOutside(std::span<const Pixel> before, const Texture& texture, PixelRect rect) {
+    int changed = 0;
+    for (int y = 0; y < texture.Height(); ++y) {
+        for (int x = 0; x < texture.Width(); ++x) {
+            const std::size_t at = static_cast<std::size_t>(y) * texture.Width() + x;
+            const bool inside = x >= rect.left && x < rect.right && y >= rect.bottom && y < rect.top;
+            if (!inside && before[at] != texture.Pixels()[at]) ++changed;
+        }
+    }
+    return changed;
 }
 
 /// A pen goes along a ring with changing pressure, for the frames between two of its log lines.
@@ -54,15 +74,19 @@ void MeasurePen(Report& report) {
     auto& pen = tip.AddComponent<SharpiePen>([&](SharpiePen& it) { it.tipTransform = &tip; });
 
     double largestUpload = 0;
+    int missed = 0;
+    std::vector<Pixel> before(texture.Pixels().begin(), texture.Pixels().end());
     const auto draw = [&](int frames) {
         for (int i = 0; i < frames; ++i) {
             const auto frame = static_cast<float>(Time::Frame());
             tip.SetPosition(AngleAxis(3 * frame, kUp) * kRight * radius);
             pen.SetBrushRadius(0.0005f + 0.00002f * frame);
             texture.TakeUploaded();
+            std::ranges::copy(texture.Pixels(), before.begin());
             world.Step(kFrame);
             const PixelRect rect = texture.TakeUploaded();
             largestUpload = std::max<double>(largestUpload, (rect.right - rect.left) * (rect.top - rect.bottom));
+            missed += ChangedOutside(before, texture, rect);
         }
     };
     draw(10);
@@ -70,14 +94,13 @@ void MeasurePen(Report& report) {
     report.AtMost("Allocations in the frames of a painting pen", Allocations([&] { draw(kFrames); }), 0, "");
     report.AtMost("Uploads in each of them", (texture.UploadCount() - uploadsBefore) / double{kFrames}, 1, "");
     report.AtMost("Largest upload / the texture", 100 * largestUpload / CountOf(texture.Pixels()), 1, "%");
+    report.AtMost("Pixels changed outside their frame's upload", missed, 0, "");
 }
 
 } // namespace
 
 void MeasureInk(Report& report) {
-    const double stamp = Stamp(1024);
-    report.AtMost("Opaque stamp / a plain fill of its 21 x 21 block", stamp / PlainFill(), 1.5);
-    report.AtMost("Stamp on a 4096 texture / on a 1024 one", Stamp(4096) / stamp, 1.5);
+    MeasureStamps(report);
     MeasurePen(report);
 }
 

@@ -42,6 +42,18 @@ struct BestTime final : benchmark::BenchmarkReporter {
     double nanoseconds = std::numeric_limits<double>::infinity();
 };
 
+/// The best time of one call in `rounds` of at least `seconds` each.
+double BestOf(const std::function<void()>& work, int rounds, double seconds) {
+    const auto loop = [&](benchmark::State& state) {
+        for ([[maybe_unused]] auto turn : state) work();
+    };
+    benchmark::RegisterBenchmark("work", loop)->MinTime(seconds)->Repetitions(rounds);
+    BestTime best;
+    benchmark::RunSpecifiedBenchmarks(&best);
+    benchmark::ClearRegisteredBenchmarks();
+    return best.nanoseconds;
+}
+
 } // namespace
 
 void Report::AtMost(std::string what, double figure, double target, std::string unit) {
@@ -50,6 +62,10 @@ void Report::AtMost(std::string what, double figure, double target, std::string 
 
 void Report::Note(std::string what, double figure, std::string unit) {
     rows.push_back({std::move(what), figure, std::nullopt, std::move(unit)});
+}
+
+void Report::Aim(std::string what, double figure, double aim, std::string unit) {
+    rows.push_back({std::move(what), figure, aim, std::move(unit), true});
 }
 
 void Report::Print() const {
@@ -61,23 +77,31 @@ void Report::Print() const {
     for (const Row& row : rows) {
         const bool isWhole = row.figure >= 100 || row.figure == std::round(row.figure);
         const std::string figure = Engine::ToText(row.figure, isWhole ? "F0" : "F2") + " " + row.unit;
-        if (row.target)
-            line(row.what, figure, Engine::Format("{0} {1}", *row.target, row.unit), row.IsMet() ? "met" : "MISSED");
-        else line(row.what, figure, "", "");
+        if (!row.target) {
+            line(row.what, figure, "", "");
+            continue;
+        }
+        const bool isWithin = row.figure <= *row.target;
+        const char* verdict = row.isAim ? (isWithin ? "aim met" : "above aim") : (isWithin ? "met" : "MISSED");
+        line(row.what, figure, Engine::Format("{0} {1}", *row.target, row.unit), verdict);
     }
 }
 
 bool Report::AllMet() const { return std::ranges::all_of(rows, &Row::IsMet); }
 
-double Nanoseconds(const std::function<void()>& work) {
-    const auto loop = [&](benchmark::State& state) {
-        for ([[maybe_unused]] auto turn : state) work();
-    };
-    benchmark::RegisterBenchmark("work", loop)->MinTime(0.05)->Repetitions(7);
-    BestTime best;
-    benchmark::RunSpecifiedBenchmarks(&best);
-    benchmark::ClearRegisteredBenchmarks();
-    return best.nanoseconds;
+double Nanoseconds(const std::function<void()>& work) { return BestOf(work, 7, 0.05); }
+
+double MedianRatio(const std::function<double()>& figure, const std::function<double()>& yardstick, int turns) {
+    std::vector<double> ratios;
+    ratios.reserve(turns);
+    for (int turn = 0; turn < turns; ++turn) ratios.push_back(figure() / yardstick());
+    std::ranges::nth_element(ratios, ratios.begin() + turns / 2);
+    return ratios[turns / 2];
+}
+
+double RatioInTurns(const std::function<void()>& work, const std::function<void()>& yardstick) {
+    constexpr double kSeconds = 0.02;
+    return MedianRatio([&] { return BestOf(work, 1, kSeconds); }, [&] { return BestOf(yardstick, 1, kSeconds); }, 15);
 }
 
 double Allocations(const std::function<void()>& work) {

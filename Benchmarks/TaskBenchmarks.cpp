@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "Benchmarks/Report.h"
@@ -63,18 +65,30 @@ private:
     ORVSequenceManager* manager;
 };
 
+/// Gives `figure`, and keeps the least in `best`.
+double Keep(double& best, double figure) {
+    best = std::min(best, figure);
+    return figure;
+}
+
 } // namespace
 
 void MeasureTasks(Report& report) {
-    const double shortStep = Chain(100).NanosecondsPerStep();
-    const double longStep = Chain(10'000).NanosecondsPerStep();
-    report.AtMost("A step in a chain of 10,000 tasks / in a chain of 100", longStep / shortStep, 2);
-    report.Note("A step in a chain of 100 tasks", shortStep, "ns");
-    report.Note("A step in a chain of 10,000 tasks", longStep, "ns");
+    // Each turn builds its chains afresh, since only the newest world can run.
+    constexpr int kTurns = 5;
+    double shortStep = std::numeric_limits<double>::infinity();
+    double longStep = shortStep;
+    const double stepRatio = MedianRatio([&] { return Keep(longStep, Chain(10'000).NanosecondsPerStep()); },
+                                         [&] { return Keep(shortStep, Chain(100).NanosecondsPerStep()); }, kTurns);
+    report.AtMost("A step in a chain of 10,000 tasks / in a chain of 100", stepRatio, 2);
+    // What a fast graph of tasks takes for such a step on this kind of machine.
+    report.Aim("A step in a chain of 100 tasks", shortStep, 350, "ns");
+    report.Aim("A step in a chain of 10,000 tasks", longStep, 350, "ns");
 
-    const double fewBound = Chain(1'000).NanosecondsToBind();
-    const double manyBound = Chain(10'000).NanosecondsToBind();
-    report.AtMost("Validating and binding 10,000 nodes / 1,000", manyBound / fewBound, 15);
+    double manyBound = std::numeric_limits<double>::infinity();
+    const double bindRatio = MedianRatio([&] { return Keep(manyBound, Chain(10'000).NanosecondsToBind()); },
+                                         [] { return Chain(1'000).NanosecondsToBind(); }, kTurns);
+    report.AtMost("Validating and binding 10,000 nodes / 1,000", bindRatio, 15);
     report.Note("Validating and binding 10,000 nodes", manyBound / 1e6, "ms");
 }
 

@@ -18,10 +18,11 @@ Detail::RefSlot* TakeSlot() {
 
 void Detail::ThrowEmptyRef() { throw std::logic_error("Used a reference that is not set, or whose target is gone"); }
 
-Referable::Referable() : slot(TakeSlot()) {}
+Referable::Referable() : slot(TakeSlot()) { ++alive; }
 
 void Referable::Expire() {
     if (!slot) return;
+    --alive;
     ++slot->generation;
     slot->nextFree = firstFree;
     firstFree = std::exchange(slot, nullptr);

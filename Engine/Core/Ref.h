@@ -26,6 +26,10 @@ public:
     Referable(const Referable&) = delete;
     Referable& operator=(const Referable&) = delete;
 
+    /// How many have not yet expired in the process: objects, components, routines and the like. A figure
+    /// that keeps growing is a leak.
+    static int CountAlive() { return alive; }
+
 protected:
     /// Empties every `Ref` to this, ahead of its memory being freed.
     void Expire();
@@ -35,6 +39,7 @@ private:
     friend class Ref;
 
     Detail::RefSlot* slot;
+    static inline int alive = 0;
 };
 
 /// A pointer that reads as empty once its target is gone. Following an empty one throws, which the

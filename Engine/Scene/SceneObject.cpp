@@ -112,8 +112,10 @@ void SceneObject::SetPose(const Pose& pose) {
 }
 
 Vec3 SceneObject::WorldScale() const {
-    const Matrix& matrix = LocalToWorld();
-    return {Dot(Right(), matrix[0]), Dot(Up(), matrix[1]), Dot(Forward(), matrix[2])};
+    const Placement& placed = Placed();
+    const glm::mat3 axes = glm::mat3_cast(placed.rotation);
+    const Matrix& matrix = placed.matrix;
+    return {Dot(axes[0], matrix[0]), Dot(axes[1], matrix[1]), Dot(axes[2], matrix[2])};
 }
 
 std::vector<Described*> SceneObject::Targets() {

@@ -1,5 +1,9 @@
 #include "Assets/_Module1/Scripts/Drawing/EllipseBrush.h"
 
+#include <array>
+#include <cstdint>
+#include <cstring>
+
 #include "Engine/Core/Lists.h"
 
 namespace ORV::Module1::Drawing {
@@ -9,6 +13,17 @@ using namespace Engine;
 
 float SquaredRatio(int offset, int radius) {
     return static_cast<float>(offset * offset) / static_cast<float>(radius * radius);
+}
+
+/// Four pixels to a store: a row of a stamp is short, and a pixel at a time spends more on the loop than on the
+/// pixels. The stores are aligned: one that straddles two pages costs many times as much as one that does not.
+void Fill(std::span<Pixel> span, Pixel ink) {
+    constexpr std::size_t kAlignment = 4 * sizeof(Pixel);
+    const std::array<Pixel, 4> four{ink, ink, ink, ink};
+    std::size_t x = 0;
+    for (; x < span.size() && reinterpret_cast<std::uintptr_t>(&span[x]) % kAlignment != 0; ++x) span[x] = ink;
+    for (; x + four.size() <= span.size(); x += four.size()) std::memcpy(&span[x], four.data(), sizeof four);
+    for (; x < span.size(); ++x) span[x] = ink;
 }
 
 } // namespace
@@ -37,7 +52,7 @@ PixelRect EllipseBrush::Stamp(Texture& texture, int centerX, int centerY, Color 
         }
     };
     if (color.a >= 1) {
-        forEachSpan([ink = Pixel::From(color)](std::span<Pixel> span) { std::ranges::fill(span, ink); });
+        forEachSpan([ink = Pixel::From(color)](std::span<Pixel> span) { Fill(span, ink); });
     } else if (color.a > 0) {
         forEachSpan([&](std::span<Pixel> span) {
             for (Pixel& pixel : span) pixel = Pixel::From(Lerp(pixel.ToColor(), color, color.a));
