@@ -4,7 +4,8 @@
 #include <string>
 #include <string_view>
 
-// Whole files by path, for the engine's own use. Components go through the `Files` service.
+// Whole files by path, for the engine and the programs that host it. Components go through the `Files`
+// service, which keeps them inside the data folder.
 namespace Engine {
 
 /// Its message names the file and what the system said.

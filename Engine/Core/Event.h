@@ -78,6 +78,9 @@ public:
         Insert({owner, std::make_shared<CodeCallback<Owner, Function>>(std::move(function))});
     }
 
+    /// Calls the listeners on the list as it stands at the raise: authored ones first, each kind in the order
+    /// added, whether or not their objects are active. A raise nested deeper than a generous bound is dropped
+    /// with an error, which cuts a loop in the wiring.
     void Raise(const Args&... args) const {
         if (listeners) RaiseWithCopies(args...);
     }

@@ -38,6 +38,12 @@ public:
         return position < entries.size() ? &entries[position].second : nullptr;
     }
 
+    /// The value under `key`, or `fallback` when there is none.
+    T Get(std::string_view key, T fallback = {}) const {
+        const T* value = Find(key);
+        return value ? *value : std::move(fallback);
+    }
+
     bool Contains(std::string_view key) const { return Find(key) != nullptr; }
 
     /// Takes time in proportion to the entries after this one.

@@ -77,8 +77,6 @@ std::string Trim(std::string_view text) {
 
 std::string ToLower(std::string_view text) { return FromIcu(ToIcu(text).toLower(icu::Locale::getRoot())); }
 
-std::string ToUpper(std::string_view text) { return FromIcu(ToIcu(text).toUpper(icu::Locale::getRoot())); }
-
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return a == b || ToIcu(a).caseCompare(ToIcu(b), U_FOLD_CASE_DEFAULT) == 0;
 }

@@ -26,7 +26,6 @@ bool IsBlank(std::string_view text);
 
 std::string Trim(std::string_view text);
 std::string ToLower(std::string_view text);
-std::string ToUpper(std::string_view text);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 
 std::string ReplaceAll(std::string_view text, std::string_view what, std::string_view with);

@@ -2,10 +2,7 @@
 
 namespace Engine {
 
-bool Animator::GetBool(std::string_view parameter) const {
-    const bool* value = parameters.Find(parameter);
-    return value && *value;
-}
+bool Animator::GetBool(std::string_view parameter) const { return parameters.Get(parameter); }
 
 void Animator::Describe(Type<Animator>& type) {
     type.Field("parameters", &Animator::parameters);

@@ -3,27 +3,12 @@
 #include "Engine/Core/Lists.h"
 
 namespace Engine {
-namespace {
 
-template <class T>
-T ValueOr(const OrderedMap<T>& values, std::string_view property, const T& fallback) {
-    const T* value = values.Find(property);
-    return value ? *value : fallback;
-}
+Color Material::GetColor(std::string_view property, Color fallback) const { return colors.Get(property, fallback); }
 
-} // namespace
+float Material::GetFloat(std::string_view property, float fallback) const { return floats.Get(property, fallback); }
 
-Color Material::GetColor(std::string_view property, Color fallback) const {
-    return ValueOr(colors, property, fallback);
-}
-
-float Material::GetFloat(std::string_view property, float fallback) const {
-    return ValueOr(floats, property, fallback);
-}
-
-std::shared_ptr<Texture> Material::GetTexture(std::string_view property) const {
-    return ValueOr(textures, property, {});
-}
+std::shared_ptr<Texture> Material::GetTexture(std::string_view property) const { return textures.Get(property); }
 
 bool Material::HasKeyword(std::string_view keyword) const { return Contains(keywords, keyword); }
 

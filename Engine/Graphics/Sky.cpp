@@ -4,10 +4,7 @@
 
 namespace Engine {
 
-Sky* Sky::Current() {
-    Sky* own = Scenes().Active().Top().GetComponentInChildren<Sky>();
-    return own ? own : Find<Sky>();
-}
+Sky* Sky::Current() { return FindNear<Sky>(Scenes().Active()); }
 
 void Sky::Describe(Type<Sky>& type) {
     type.Field("material", &Sky::material).Tooltip("Its _Color, times its _Exposure");

@@ -17,7 +17,7 @@ namespace Engine {
 
 class Gizmos;
 
-/// A behaviour on a scene object. Override the steps you need, privately; the others cost nothing.
+/// A behaviour on a scene object, which owns it. Override the steps you need, privately; the others cost nothing.
 /// An exception from a step is logged, and the frame goes on.
 class Component : public Described {
 public:

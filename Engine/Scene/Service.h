@@ -12,6 +12,8 @@ public:
 
     /// After the components' own `OnPhysicsStep`.
     virtual void OnPhysicsStep() {}
+
+    /// After the end-of-frame routines, before what is doomed is destroyed.
     virtual void OnFrameEnd() {}
 
     /// After the components have had their notice.

@@ -106,11 +106,17 @@ T* Find(Include include = Include::ActiveOnly) {
     return nullptr;
 }
 
+/// Looks in `first` before the others.
+template <class T>
+T* FindNear(Scene& first, Include include = Include::ActiveOnly) {
+    T* own = first.Top().GetComponentInChildren<T>(include);
+    return own ? own : Find<T>(include);
+}
+
 /// Looks in the scene of `near` first: during a transition two experiences are loaded at once.
 template <class T>
 T* FindNear(const Component& near, Include include = Include::ActiveOnly) {
-    T* own = near.Object().GetScene().Top().GetComponentInChildren<T>(include);
-    return own ? own : Find<T>(include);
+    return FindNear<T>(near.Object().GetScene(), include);
 }
 
 template <class T>

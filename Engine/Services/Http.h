@@ -44,12 +44,14 @@ private:
 /// followed, and plain `http` goes to this machine only.
 class Http final : public Service {
 public:
+    /// In bytes; a larger answer fails the request.
     static constexpr std::size_t kLargestAnswer = 1 << 20;
 
     Http();
     ~Http() override;
 
-    /// The response is done at the start of a later frame, even when the request is refused.
+    /// The response is done at the start of a later frame, even when the request is refused: for a URL that
+    /// is not valid or not allowed, or a header that holds a line break.
     std::shared_ptr<HttpResponse> Send(const HttpRequest& request);
 
     bool IsWaitingOnOutside() const override { return !transfers.empty(); }

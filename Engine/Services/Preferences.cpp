@@ -25,10 +25,7 @@ Preferences::Preferences() {
     if (fileUnreadable) LogError("Could not read the preferences: {0}", problems.front());
 }
 
-std::string Preferences::Get(std::string_view key) const {
-    const std::string* value = values.Find(key);
-    return value ? *value : "";
-}
+std::string Preferences::Get(std::string_view key) const { return values.Get(key); }
 
 void Preferences::Set(std::string_view key, std::string value) {
     values[key] = std::move(value);

@@ -10,7 +10,7 @@ Look Look::Of(const Renderer& renderer) {
     Look look{.lit = !material || material->shader != Material::kUnlit};
 
     const auto take = [](auto& value, const auto& values, std::string_view property) {
-        if (const auto* found = values.Find(property)) value = *found;
+        value = values.Get(property, value);
     };
     for (const PropertyBlock* block :
          {static_cast<const PropertyBlock*>(material.get()), renderer.FindPropertyBlock(0)}) {

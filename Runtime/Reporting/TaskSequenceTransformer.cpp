@@ -56,10 +56,7 @@ std::string DetermineCompletionStatus(const SessionReport& report) {
 }
 
 TaskMetrics BuildTaskMetrics(const TaskPerformanceData& task) {
-    const auto metric = [&](std::string_view name) {
-        const float* value = task.metrics.Find(name);
-        return value ? *value : 0;
-    };
+    const auto metric = [&](std::string_view name) { return task.metrics.Get(name); };
     return {.accuracy = metric("accuracy"),
             .completionPercentage = task.wasSuccessful ? 100 : metric("completionPercentage"),
             .totalErrors = RoundToInt(std::trunc(metric("totalErrors"))),

@@ -121,10 +121,7 @@ void ORVSequenceManager::SetSharedData(std::string_view key, const Value& value)
     Log().Info("📝 Shared data set: {0} = {1}", key, value);
 }
 
-Value ORVSequenceManager::GetSharedData(std::string_view key) const {
-    const Value* value = sharedSequenceData.Find(key);
-    return value ? *value : Value();
-}
+Value ORVSequenceManager::GetSharedData(std::string_view key) const { return sharedSequenceData.Get(key); }
 
 void ORVSequenceManager::HandlePlayerInteraction(std::string_view interactionName) {
     if (!sequenceActive) return;

@@ -107,10 +107,7 @@ void ORVTask::SignalInteraction(std::string_view interactionId) {
                counted.requiredCount);
 }
 
-Value ORVTask::GetTaskData(std::string_view key) const {
-    const Value* value = taskData.Find(key);
-    return value ? *value : Value();
-}
+Value ORVTask::GetTaskData(std::string_view key) const { return taskData.Get(key); }
 
 void ORVTask::SetMode(TaskMode mode) {
     if (mode == currentMode) return;

@@ -125,7 +125,7 @@ void ValueInteractable::UpdateCurrentValue() {
 }
 
 void ValueInteractable::UpdateValueDisplay() {
-    if (valueDisplay) valueDisplay->text = Format("Value: {0:F2}", LocalNumber{currentValue});
+    ShowText(valueDisplay, Format("Value: {0:F2}", LocalNumber{currentValue}));
     if (!feedbackDisplay || !hasConnectedTask) return;
     feedbackDisplay->text =
         Format(IsValueInRange() ? "Target: {0:F1} ± {1:F1} ✓" : "Target: {0:F1} ± {1:F1} (off by {2:F1})",

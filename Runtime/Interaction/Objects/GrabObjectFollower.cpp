@@ -63,8 +63,6 @@ void GrabObjectFollower::Spin() {
         OnRotationTargetHit.Raise();
 }
 
-void GrabObjectFollower::SetDebugText(float figure) const {
-    if (m_debugText) m_debugText->text = Format("{0:F2}", figure);
-}
+void GrabObjectFollower::SetDebugText(float figure) const { ShowText(m_debugText, Format("{0:F2}", figure)); }
 
 } // namespace Tandrel

@@ -34,6 +34,8 @@ TEST(OrderedMap, KeepsInsertionOrderThroughGrowthAndRemoval) {
     EXPECT_THAT(std::vector(map.begin(), map.end()),
                 ElementsAre(Pair("20", 0), Pair("2", 2), Pair("1", 1), Pair("7", 7)));
     EXPECT_THAT(map.Find("1"), Pointee(1));
+    EXPECT_EQ(map.Get("7", -1), 7);
+    EXPECT_EQ(map.Get("8", -1), -1);
     EXPECT_FALSE(map.Remove("8"));
 }
 
