@@ -120,7 +120,7 @@ void SceneBuilder::ReadChildren(SceneObject& parent, const Json& list, const Sou
             Take(inherited, [&](const SceneObject* it) { return !name.empty() && it->name == name; });
         const std::string childPlace = name.empty()    ? Format("{0}[{1}]", listPlace, i)
                                        : place.empty() ? name
-                                                       : place + "/" + name;
+                                                       : Format("{0}/{1}", place, name);
         ReadObject(amended ? *amended : parent.NewChild(""), (*items)[i], source, childPlace);
     }
 }

@@ -22,6 +22,7 @@ public:
     template <class Step>
     void Run(Step step) {
         if (untidy) Tidy();
+        // NOLINTNEXTLINE(modernize-loop-convert): by index, since a step that adds a member may move them all.
         for (std::size_t i = 0, count = members.size(); i < count; ++i) {
             if (Component* component = members[i]) Guarded([&] { step(*component); });
         }

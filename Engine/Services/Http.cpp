@@ -85,7 +85,7 @@ private:
 
         for (const auto& [name, value] : request.headers) {
             if (!IsOneLine(name + value)) return "A header holds a line break";
-            AddHeader(name + ": " + value);
+            AddHeader(Format("{0}: {1}", name, value));
         }
         AddHeader("Expect:"); // Sends a large body without first asking whether it is welcome.
 

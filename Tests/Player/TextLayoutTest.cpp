@@ -6,7 +6,6 @@ namespace Tests {
 namespace {
 
 using Player::TextLayout;
-using Alignment = TextDisplay::Alignment;
 
 /// In a font whose every character is one em wide.
 TextLayout Set(std::string_view text, Vec2 size, Player::TextStyle style = {.em = 1}) {
@@ -43,7 +42,7 @@ TEST(TextLayoutTest, WhatWouldOverflowShrinksUntilItFits) {
 }
 
 TEST(TextLayoutTest, AlignsWithinItsRectangle) {
-    using enum Alignment;
+    using enum TextDisplay::Alignment;
     for (const auto& [alignment, left, baseline] :
          {std::tuple{Center, -1, -0.3f}, {Left, -5, -0.3f}, {Right, 3, -0.3f}, {Top, -1, 4.1f}, {TopLeft, -5, 4.1f}}) {
         const Vec2 pen = Set("ab", {10, 10}, {.em = 1, .alignment = alignment}).letters.front().pen;
