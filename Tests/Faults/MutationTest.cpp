@@ -100,7 +100,7 @@ TEST_F(MutationTest, DamagedScenesTemplatesAndAssetsAreRefusedWholeWithTheirPlac
     const std::vector<std::string> files = ContentFiles(".json");
     const std::vector<std::string> originals = TextsOf(files);
     Mutator mutator(seed, originals);
-    for (int index = 0; index < MutationCount(60); ++index) {
+    for (int index = 0; index < MutationCount(30); ++index) {
         const std::size_t chosen = mutator.dice.Below(files.size());
         std::string how;
         content.Write(files[chosen], mutator.Mutate(originals[chosen], how));

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <limits>
 
@@ -124,25 +125,23 @@ private:
     }
 };
 
-class TypeTableFaultTest : public WorldTest, public WithParamInterface<const TypeInfo*> {
+class HostileCallsTest : public WorldTest {
 protected:
-    TypeTableFaultTest() {
+    HostileCallsTest() {
         // A certificate file that trusts nobody: nothing that a component sends can reach a peer.
         settings.caFile = state.Write("nobody.pem", "");
         Restart();
     }
 
-    const TypeInfo& Tested() const { return *GetParam(); }
-
     /// A scene that holds the component, with its defaults, on an object of its own. A component that is
     /// kept across loads takes its object out of the scene.
-    Ref<Component> Load(int round) {
+    Ref<Component> Load(const TypeInfo& tested, int round) {
         const std::string name = "Subject" + std::to_string(round);
-        const std::string type = Json(types.NameOf(Tested())).Dump();
+        const std::string type = Json(types.NameOf(tested)).Dump();
         LoadScene(R"([{"name": ")" + name + R"(", "components": [{"type": )" + type + "}]}]", name);
         SceneObject& subject = At(name);
         for (Described* target : subject.Targets()) {
-            if (&target->GetType() == &Tested()) return Ref<Component>(static_cast<Component*>(target));
+            if (&target->GetType() == &tested) return Ref<Component>(static_cast<Component*>(target));
         }
         ADD_FAILURE() << "the scene lacks the component";
         return {};
@@ -168,16 +167,24 @@ protected:
                 });
             }
         };
-        for (const OperationInfo& operation : Tested().operations) add(*subject, operation, operation.name);
-        for (const OperationInfo& property : Tested().properties) add(*subject, property, property.name);
-        for (const OperationInfo& command : Tested().commands) add(*subject, command, "\"" + command.name + "\"");
+        const TypeInfo& type = subject->GetType();
+        const std::string prefix = subject->Path() + ": " + type.name + ".";
+        for (const OperationInfo& operation : type.operations) add(*subject, operation, prefix + operation.name);
+        for (const OperationInfo& property : type.properties) add(*subject, property, prefix + property.name);
+        for (const OperationInfo& command : type.commands) add(*subject, command, prefix + "\"" + command.name + "\"");
         // The object's own destruction comes at a chosen moment, below.
         for (const OperationInfo& operation : TypeOf<SceneObject>().operations) {
-            if (!operation.name.starts_with("Destroy")) add(object, operation, "SceneObject." + operation.name);
+            if (!operation.name.starts_with("Destroy"))
+                add(object, operation, object.Path() + ": SceneObject." + operation.name);
         }
 
-        for (std::size_t i = calls.size(); i > 1; --i) std::swap(calls[i - 1], calls[dice.Below(i)]);
+        Shuffle(calls);
         return calls;
+    }
+
+    template <class T>
+    void Shuffle(std::vector<T>& items) {
+        for (std::size_t i = items.size(); i > 1; --i) std::swap(items[i - 1], items[dice.Below(i)]);
     }
 
     void Call(const Ref<Described>& target, const OperationInfo& operation, const std::vector<Argument>& arguments,
@@ -209,16 +216,18 @@ protected:
     }
 
     std::uint64_t seed = Seed();
-    std::string seedName = Format("{0}, seed {1}", GetParam()->fullName, seed);
+    std::string seedName = Format("seed {0}", seed);
     Dice dice{seed};
 };
+
+class TypeTableFaultTest : public HostileCallsTest, public WithParamInterface<const TypeInfo*> {};
 
 TEST_P(TypeTableFaultTest, EveryCallWithHostileArgumentsAndADeathInMidWorkIsSurvived) {
     const Ref<Saboteur> saboteur(&NewObject("Saboteur").AddComponent<Saboteur>());
     saboteur->Object().KeepAcrossLoads();
 
     // The first copy goes through every call, and lives to the end of them.
-    Ref<Component> subject = Load(1);
+    Ref<Component> subject = Load(*GetParam(), 1);
     ASSERT_TRUE(subject);
     Step();
     Run(Calls(subject), saboteur);
@@ -227,7 +236,7 @@ TEST_P(TypeTableFaultTest, EveryCallWithHostileArgumentsAndADeathInMidWorkIsSurv
     Step();
 
     // The second is destroyed inside a frame, at a seeded moment, while what its calls started still waits.
-    subject = Load(2);
+    subject = Load(*GetParam(), 2);
     ASSERT_TRUE(subject);
     Step();
     std::vector<std::function<void()>> calls = Calls(subject);
@@ -244,6 +253,61 @@ TEST_P(TypeTableFaultTest, EveryCallWithHostileArgumentsAndADeathInMidWorkIsSurv
     Advance(2);
     EXPECT_FALSE(subject) << seedName << ": the subject outlived its destruction";
 
+    Restart();
+    Step();
+}
+
+/// The shipped scenes, each with its wiring in place, through a seeded share of those calls, while objects
+/// of the scene are destroyed at seeded moments inside frames.
+class ShippedSceneFaultTest : public HostileCallsTest {
+protected:
+    static constexpr std::size_t kComponentsPerScene = 60;
+    static constexpr std::size_t kCallsPerScene = 400;
+    static constexpr int kDeaths = 4;
+};
+
+TEST_F(ShippedSceneFaultTest, HostileCallsOnTheWiredComponentsOfEveryShippedSceneAreSurvived) {
+    std::filesystem::copy("Assets", content.Path(),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    Problems problems;
+    world->content.LoadProject(problems);
+    ASSERT_THAT(problems, IsEmpty());
+    const int scenes = CountOf(world->content.GetProject().scenes);
+    for (int index = 0; index < scenes; ++index) {
+        SCOPED_TRACE(Format("{0}, scene {1}", seedName, world->content.GetProject().scenes[index]));
+        const Ref<Saboteur> saboteur(&NewObject("Saboteur").AddComponent<Saboteur>());
+        saboteur->Object().KeepAcrossLoads();
+        Scene* scene = Scenes().LoadNow(index, LoadMode::Replacing);
+        ASSERT_NE(scene, nullptr);
+        Step(3);
+
+        std::vector<Ref<SceneObject>> objects;
+        std::vector<Ref<Component>> components;
+        for (SceneObject* object : scene->Top().Hierarchy(Include::Inactive)) {
+            objects.emplace_back(object);
+            for (Component* component : object->GetComponents<Component>()) components.emplace_back(component);
+        }
+        Shuffle(components);
+        components.resize(std::min(components.size(), kComponentsPerScene));
+        std::vector<std::function<void()>> calls;
+        for (const Ref<Component>& component : components)
+            std::ranges::move(Calls(component), std::back_inserter(calls));
+        Shuffle(calls);
+        calls.resize(std::min(calls.size(), kCallsPerScene));
+        for (int death = 0; death < kDeaths && !objects.empty(); ++death) {
+            const Ref<SceneObject> doomed = objects[dice.Below(objects.size())];
+            calls.insert(calls.begin() + static_cast<std::ptrdiff_t>(dice.Below(calls.size() + 1)), [saboteur, doomed] {
+                if (saboteur)
+                    saboteur->sabotage = [doomed] {
+                        if (doomed) doomed->Destroy();
+                    };
+            });
+        }
+        Run(std::move(calls), saboteur);
+        Advance(2);
+        if (saboteur) saboteur->Object().Destroy();
+        Step();
+    }
     Restart();
     Step();
 }
