@@ -134,15 +134,12 @@ TEST_F(MutationTest, DamagedScriptsAreRefusedLineByLine) {
 /// What the real program says of damaged content and scripts: 0, 1 for a failed step, or 2 for bad input.
 class DamagedProgramTest : public ProgramTest {
 protected:
+    /// The real `orv`, killed if it runs for two minutes: a hang shows as status 137.
     Outcome Bounded(const std::vector<std::string>& arguments) const {
-        std::vector<std::string> command{"timeout", "-s", "KILL", "120"};
+        std::vector<std::string> command{"timeout",         "-s", "KILL", "120", "env", "XDG_STATE_HOME=" + home.Path(),
+                                         ProgramPath("orv")};
         command.insert(command.end(), arguments.begin(), arguments.end());
         return RunProgram(command);
-    }
-
-    std::vector<std::string> Orv(std::vector<std::string> arguments) const {
-        arguments.insert(arguments.begin(), {"env", "XDG_STATE_HOME=" + home.Path(), ProgramPath("orv")});
-        return arguments;
     }
 
     std::uint64_t seed = Seed();
@@ -161,22 +158,29 @@ TEST_F(DamagedProgramTest, CheckAndPlayExitWithTwoForDamagedContentAndScripts) {
         content.Write(files[chosen], mutator.Mutate(originals[chosen], how));
         SCOPED_TRACE(Format("{0}: {1}: {2}", CaseName(seed, index), files[chosen], how));
 
-        const Outcome check = Bounded(Orv({"check", "--content", content.Path()}));
+        const Outcome check = Bounded({"check", "--content", content.Path()});
         EXPECT_THAT(check.status, AnyOf(0, 2)) << check.output;
         if (check.status == 2) {
             EXPECT_THAT(Split(Trim(check.output), '\n'), Each(IsClearProblem()));
         }
 
+        const std::string wait = home.Write("wait.script", "wait 0.5\n");
+        const Outcome play =
+            Bounded({"play", "--headless", "--content", content.Path(), "--data", data.Path(), "--script", wait});
+        EXPECT_EQ(play.status, check.status) << play.output;
+
+        // A damaged script plays the shipped content; only a script that reads well is run.
         const std::size_t which = mutator.dice.Below(scripts.size());
         const std::string script = home.Write("steps.script", mutator.Mutate(steps[which], how));
         Problems problems;
-        Player::Script::Load(script, problems);
-        const Outcome play = Bounded(Orv({"play", "--headless", "--seed", "1", "--content", content.Path(), "--data",
-                                          data.Path(), "--script", script}));
-        EXPECT_THAT(play.status, AnyOf(0, 1, 2)) << scripts[which] << ": " << how << "\n" << play.output;
-        if (check.status == 2 || !problems.empty()) {
-            EXPECT_EQ(play.status, 2) << play.output;
+        {
+            const World reading(Player::AllTypes(), {.contentFolder = kShipped});
+            Player::Script::Load(script, problems);
         }
+        const Outcome played = Bounded(
+            {"play", "--headless", "--seed", "1", "--content", kShipped, "--data", data.Path(), "--script", script});
+        const Matcher<int> expected = problems.empty() ? Matcher<int>(AnyOf(0, 1)) : Matcher<int>(2);
+        EXPECT_THAT(played.status, expected) << scripts[which] << ": " << how << "\n" << played.output;
         content.Write(files[chosen], originals[chosen]);
         if (HasFailure()) break;
     }

@@ -198,6 +198,7 @@ protected:
         }
         SCOPED_TRACE(Format("{0}: {1}({2})", seedName, what, Join(labels, ", ")));
         try {
+            // What an operation gives must write as JSON too, as a script prints it.
             const Json result = operation.Call(WholeOf(*target), values.data());
             static_cast<void>(result.Dump());
         } catch (const std::exception& error) {
