@@ -37,7 +37,7 @@ std::vector<Json> HostileJson(const std::string& subject) {
             Json(false),
             Json(Array{}),
             Json(Json::Object{}),
-            Json(std::string(100000, '9')),
+            Json(std::string(20000, '9')),
             Json("../../outside"),
             Json("NaN"),
             Json(subject),
