@@ -15,7 +15,9 @@
 
 // Damaged copies of what the application reads, from the content folder, from the data folder and from the
 // records service, are read whole or refused with a clear message: never a crash, a hang or half a scene.
-// CI runs a few seconds' worth; `ORV_MUTATIONS=100000` runs as many of each kind.
+// CI runs a few seconds' worth. `ORV_MUTATIONS=100000` runs that many of each kind that is read in this process,
+// a hundredth as many answers on the wire and a thousandth as many runs of the real program. A failure names
+// its seed and case; the same seed with at least as many mutations comes to the same case.
 namespace Tests {
 namespace {
 
