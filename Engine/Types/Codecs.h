@@ -141,9 +141,13 @@ struct Codec<OrderedMap<T>> {
     static void Read(OrderedMap<T>& map, const Json& json, Reader& reader) {
         const auto* members = reader.Expect<Json::Object>(json, "an object");
         if (!members) return;
+        // A value that cannot be read leaves no entry, not an empty one that passes for what was stored.
         for (const auto& [key, member] : *members) {
             const Reader::Scope scope(reader, key);
-            Codec<T>::Read(map[key], member, reader);
+            const std::size_t problemsBefore = reader.ProblemCount();
+            T value{};
+            Codec<T>::Read(value, member, reader);
+            if (reader.ProblemCount() == problemsBefore) map[key] = std::move(value);
         }
     }
 

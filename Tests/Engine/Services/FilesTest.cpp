@@ -32,5 +32,12 @@ TEST_F(FilesTest, PreferencesOutliveTheProcessAndAnUnreadableFileIsKeptAside) {
     EXPECT_THAT(Errors(), SizeIs(1));
 }
 
+TEST_F(FilesTest, APreferenceOfTheWrongKindIsLeftOutAndTheOthersAreKept) {
+    data.Write("preferences.json", R"({"student": "Ada", "ORV_PIN_Ada": 2468, "volume": "3"})");
+    Restart();
+    EXPECT_THAT(Use<Preferences>().Keys(), ElementsAre("student", "volume"));
+    EXPECT_THAT(Errors(), ElementsAre(HasSubstr("ORV_PIN_Ada: expected a text")));
+}
+
 } // namespace
 } // namespace Tests
