@@ -73,13 +73,15 @@ void CreateFolder(const std::string& path) {
 std::string Read(const std::string& path) { return OpenFile(path, O_RDONLY).ReadAll(); }
 
 void Write(const std::string& path, std::string_view bytes, Access access) {
-    CreateFolder(fs::absolute(path).parent_path());
+    const std::string folder = fs::absolute(path).parent_path();
+    CreateFolder(folder);
     const std::string draft = path + "." + std::to_string(getpid()) + ".partial";
     try {
         const OpenFile file(draft, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, access == Access::Shared ? 0666 : 0600);
         file.WriteAll(bytes);
         file.Sync();
         Rename(draft, path);
+        OpenFile(folder, O_RDONLY | O_DIRECTORY).Sync(); // So that the rename, too, outlasts a power cut.
     } catch (const FileError&) {
         unlink(draft.c_str());
         throw;
