@@ -71,7 +71,7 @@ std::string ProgramPath(const std::string& name) {
 
 /// Runs a program of this build, with its output going to a file and its secrets kept in the scratch folder.
 /// It dies with this process.
-pid_t Start(const std::vector<std::string>& command, const Scratch& scratch, const std::string& output) {
+pid_t Start(const std::vector<std::string>& command, const Tests::TempFolder& scratch, const std::string& output) {
     const std::string program = ProgramPath(command.front());
     std::vector<char*> arguments;
     arguments.reserve(command.size() + 1);
@@ -93,7 +93,7 @@ pid_t Start(const std::vector<std::string>& command, const Scratch& scratch, con
 }
 
 /// The stand-in records service, on a port that the system picks; gives that port once it listens.
-int StartService(const Scratch& scratch, pid_t& service) {
+int StartService(const Tests::TempFolder& scratch, pid_t& service) {
     service = Start({"orv-records", "--config", scratch.PathOf("content/Service.asset.json"), "--data",
                      scratch.PathOf("service"), "--port", "0"},
                     scratch, "service.txt");
@@ -110,7 +110,7 @@ int StartService(const Scratch& scratch, pid_t& service) {
 
 /// The whole shipped walkthrough played headless by the real `orv`, as a student's road with a service.
 double WalkthroughPeakMegabytes() {
-    Scratch scratch;
+    Tests::TempFolder scratch;
     const std::string content = scratch.PathOf("content");
     fs::copy("Assets", content, fs::copy_options::recursive);
     pid_t service = 0;

@@ -18,17 +18,6 @@ namespace Benchmarks {
 using namespace Engine;
 namespace fs = std::filesystem;
 
-Scratch::Scratch() {
-    std::string pattern = (fs::temp_directory_path() / "orv-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-    path = pattern;
-}
-
-Scratch::~Scratch() {
-    std::error_code ignored;
-    fs::remove_all(path, ignored);
-}
-
 Quiet::Quiet() {
     std::cout.flush();
     std::fflush(stdout);

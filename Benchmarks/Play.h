@@ -4,23 +4,10 @@
 #include <string>
 
 #include "Player/Stage.h"
+#include "Tests/Support/TempFolder.h"
 
 // What the measurements of the shipped content share: a copy of it to play, a student's steps, quiet.
 namespace Benchmarks {
-
-/// A fresh folder below the system's temporary one, removed with everything in it.
-class Scratch {
-public:
-    Scratch();
-    ~Scratch();
-    Scratch(const Scratch&) = delete;
-    Scratch& operator=(const Scratch&) = delete;
-
-    std::string PathOf(const std::string& name) const { return path + "/" + name; }
-
-private:
-    std::string path;
-};
 
 /// Sends standard output to nowhere while it lives: a played world prints every log line.
 class Quiet {
@@ -50,7 +37,7 @@ public:
     static std::string Walkthrough(const std::string& through = "");
 
 private:
-    Scratch scratch;
+    Tests::TempFolder scratch;
     Quiet quiet;
     std::unique_ptr<Player::Stage> stage;
     int scripts = 0;
