@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -18,6 +19,15 @@ public:
     using Entry = std::pair<std::string, T>;
 
     OrderedMap() = default;
+    OrderedMap(const OrderedMap& other)
+        : entries(other.entries), index(other.index ? std::make_unique<Index>(*other.index) : nullptr) {}
+    OrderedMap(OrderedMap&&) noexcept = default;
+    OrderedMap& operator=(OrderedMap other) noexcept {
+        entries = std::move(other.entries);
+        index = std::move(other.index);
+        return *this;
+    }
+    ~OrderedMap() = default;
 
     OrderedMap(std::initializer_list<Entry> list) {
         for (const auto& [key, value] : list) (*this)[key] = value;
@@ -27,7 +37,7 @@ public:
     T& operator[](std::string_view key) {
         if (T* value = Find(key)) return *value;
         entries.emplace_back(key, T{});
-        IndexFrom(index.size());
+        IndexFrom(index ? index->size() : 0);
         return entries.back().second;
     }
 
@@ -50,7 +60,7 @@ public:
     bool Remove(std::string_view key) {
         const std::size_t position = PositionOf(key);
         if (position == entries.size()) return false;
-        index.erase(entries[position].first);
+        if (index) index->erase(entries[position].first);
         entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(position));
         IndexFrom(position);
         return true;
@@ -58,7 +68,7 @@ public:
 
     void Clear() {
         entries.clear();
-        index.clear();
+        index.reset();
     }
 
     std::vector<std::string> Keys() const {
@@ -84,18 +94,23 @@ private:
     };
 
     std::size_t PositionOf(std::string_view key) const {
-        if (index.empty()) return std::ranges::find(entries, key, &Entry::first) - entries.begin();
-        const auto found = index.find(key);
-        return found == index.end() ? entries.size() : found->second;
+        if (!IsIndexed()) return std::ranges::find(entries, key, &Entry::first) - entries.begin();
+        const auto found = index->find(key);
+        return found == index->end() ? entries.size() : found->second;
     }
 
     void IndexFrom(std::size_t position) {
-        if (index.empty() && entries.size() <= kSmall) return;
-        for (; position < entries.size(); ++position) index[entries[position].first] = position;
+        if (!IsIndexed() && entries.size() <= kSmall) return;
+        if (!index) index = std::make_unique<Index>();
+        for (; position < entries.size(); ++position) (*index)[entries[position].first] = position;
     }
 
+    bool IsIndexed() const { return index && !index->empty(); }
+
+    using Index = std::unordered_map<std::string, std::size_t, Hash, std::equal_to<>>;
+
     std::vector<Entry> entries;
-    std::unordered_map<std::string, std::size_t, Hash, std::equal_to<>> index;
+    std::unique_ptr<Index> index; ///< Made only once the map outgrows a direct search, so a small map stays small.
 };
 
 } // namespace Engine

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "Engine/Core/OrderedMap.h"
 #include "Engine/Core/Value.h"
 #include "Tests/Support/WorldTest.h"
@@ -37,6 +39,29 @@ TEST(OrderedMap, KeepsInsertionOrderThroughGrowthAndRemoval) {
     EXPECT_EQ(map.Get("7", -1), 7);
     EXPECT_EQ(map.Get("8", -1), -1);
     EXPECT_FALSE(map.Remove("8"));
+}
+
+TEST(OrderedMap, ACopyFindsItsOwnEntriesWhateverBecomesOfTheOriginal) {
+    for (const int size : {3, 20}) { // Searched directly, and through an index.
+        OrderedMap<int> original;
+        for (int i = 0; i < size; ++i) original[std::to_string(i)] = i;
+        const OrderedMap<int> copy = original;
+        OrderedMap<int> assigned;
+        for (int i = 0; i < 12; ++i) assigned["stale" + std::to_string(i)] = -1;
+        assigned = original;
+
+        original.Remove("1");
+        original["1"] = 100;
+        original.Clear();
+        original["extra"] = 1;
+        for (const OrderedMap<int>* map : std::array<const OrderedMap<int>*, 2>{&copy, &assigned}) {
+            EXPECT_EQ(map->size(), static_cast<std::size_t>(size));
+            for (int i = 0; i < size; ++i) EXPECT_EQ(map->Get(std::to_string(i), -1), i) << size << " " << i;
+            EXPECT_FALSE(map->Contains("extra"));
+            EXPECT_FALSE(map->Contains("stale3"));
+        }
+        EXPECT_THAT(std::vector(original.begin(), original.end()), ElementsAre(Pair("extra", 1)));
+    }
 }
 
 TEST(Value, ReadsAsItsOwnTypeOrABaseAndIsNeverConverted) {
