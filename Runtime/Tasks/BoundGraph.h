@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,15 +20,16 @@ struct BoundNode {
         }
     };
 
-    std::string id;
-    std::string name;
+    // What a step reads comes first, so that it shares a cache line or two.
     NodeType type = NodeType::Task;
-    std::string endMessage;
-    Engine::Ref<ORVTask> task;
-    std::vector<Exit> exits; ///< In the order of the graph's connections.
-
     int nesting = 0;        ///< How many executions of it are on the call stack.
     bool isLooping = false; ///< It has nested too deeply, and is refused until those have returned.
+    Engine::Ref<ORVTask> task;
+    std::span<const Exit> exits; ///< In the order of the graph's connections; held by the graph.
+
+    std::string id;
+    std::string name;
+    std::string endMessage;
 };
 
 /// A graph's nodes in the order of `GetAllNodes`, without their tasks as yet. Later edits of the graph
@@ -41,6 +43,9 @@ public:
 
     std::vector<BoundNode> nodes;
     std::vector<BoundNode*> starts;
+
+private:
+    std::vector<BoundNode::Exit> exits; ///< All nodes' exits in one block, by node and then in graph order.
 };
 
 } // namespace ORV
