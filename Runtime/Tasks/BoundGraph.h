@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Runtime/Tasks/ORVTask.h"
@@ -27,7 +28,7 @@ struct BoundNode {
     Engine::Ref<ORVTask> task;
     std::span<const Exit> exits; ///< In the order of the graph's connections; held by the graph.
 
-    std::string id;
+    std::string_view id; ///< Held by the graph.
     std::string name;
     std::string endMessage;
 };
@@ -45,6 +46,7 @@ public:
     std::vector<BoundNode*> starts;
 
 private:
+    std::string ids;                    ///< All nodes' ids in one block, which nothing appends to once it is laid out.
     std::vector<BoundNode::Exit> exits; ///< All nodes' exits in one block, by node and then in graph order.
 };
 
