@@ -1,5 +1,3 @@
-#include <arpa/inet.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,6 +11,7 @@
 #include "Engine/Input/XRDevice.h"
 #include "Player/Script/Steps.h"
 #include "Runtime/Reporting/ORVDatabaseClient.h"
+#include "Tests/Support/LoopbackListener.h"
 
 namespace Benchmarks {
 namespace {
@@ -29,35 +28,24 @@ constexpr int kStallTurns = 4;
 /// A peer on loopback that takes every connection and never says a word.
 class SilentPeer {
 public:
-    SilentPeer() : listener(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0)) {
-        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        auto* generic = reinterpret_cast<sockaddr*>(&address);
-        socklen_t size = sizeof address;
-        if (bind(listener, generic, size) || listen(listener, SOMAXCONN) || getsockname(listener, generic, &size))
-            throw std::runtime_error("the silent peer cannot listen");
-        port = ntohs(address.sin_port);
-    }
-
+    SilentPeer() = default;
     ~SilentPeer() {
         for (const int connection : connections) close(connection);
-        close(listener);
     }
 
     SilentPeer(const SilentPeer&) = delete;
     SilentPeer& operator=(const SilentPeer&) = delete;
 
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port); }
+    std::string Url() const { return listener.Url(); }
 
     /// Takes what has come; returns how many connections it holds.
     int Accept() {
-        for (int connection = 0; (connection = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;)
-            connections.push_back(connection);
+        for (int connection = 0; (connection = listener.Accept()) >= 0;) connections.push_back(connection);
         return CountOf(connections);
     }
 
 private:
-    int listener;
-    int port = 0;
+    Tests::LoopbackListener listener{"the silent peer"};
     std::vector<int> connections;
 };
 

@@ -1,6 +1,5 @@
 #include "Tests/Support/ScriptedPeer.h"
 
-#include <arpa/inet.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -27,23 +26,14 @@ std::string ScriptedPeer::Answer(int status, const std::string& body) {
                           body.size(), body);
 }
 
-ScriptedPeer::ScriptedPeer() : listener(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0)) {
-    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    auto* generic = reinterpret_cast<sockaddr*>(&address);
-    socklen_t size = sizeof address;
-    if (bind(listener, generic, size) || listen(listener, SOMAXCONN) || getsockname(listener, generic, &size))
-        throw std::runtime_error("the scripted peer cannot listen");
-    port = ntohs(address.sin_port);
-}
+ScriptedPeer::ScriptedPeer() : listener("the scripted peer") {}
 
 ScriptedPeer::~ScriptedPeer() {
     for (const Connection& connection : connections) close(connection.socket);
-    close(listener);
 }
 
 void ScriptedPeer::OnFrameEnd() {
-    for (int socket = 0; (socket = accept4(listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC)) >= 0;)
-        connections.push_back({socket});
+    for (int socket = 0; (socket = listener.Accept(SOCK_NONBLOCK)) >= 0;) connections.push_back({socket});
     for (Connection& connection : connections) Serve(connection);
 }
 

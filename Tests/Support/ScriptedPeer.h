@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Engine/Scene/Service.h"
+#include "Tests/Support/LoopbackListener.h"
 
 namespace Tests {
 
@@ -20,7 +21,7 @@ public:
     ScriptedPeer();
     ~ScriptedPeer() override;
 
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port); }
+    std::string Url() const { return listener.Url(); }
 
     /// The raw bytes for each request in turn, after which it hangs up. With none left it stalls.
     std::deque<std::string> answers;
@@ -39,8 +40,7 @@ private:
     void OnFrameEnd() override;
     void Serve(Connection& connection);
 
-    int listener;
-    int port = 0;
+    LoopbackListener listener;
     std::vector<Connection> connections;
 };
 
