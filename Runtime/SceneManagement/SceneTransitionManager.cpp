@@ -57,7 +57,11 @@ ExperiencePtr LobbyExperience(const std::string& scenePath) {
 bool SceneTransitionManager::StartTransition(const std::string& experienceId, bool isNetworkHost) {
     Log().Info("StartTransition called — id='{0}', state={1}, hasError={2}, activeTransition={3}", experienceId,
                GetCurrentState(), HasFailed(), activeTransition.has_value());
-    if (!IsIdle() || IsReturning()) {
+    if (IsReturning()) {
+        LogWarning("Cannot start transition to {0}: a return to the lobby is in progress", experienceId);
+        return false;
+    }
+    if (!IsIdle()) {
         LogWarning("Cannot start transition to {0}: transition already in progress (state={1})", experienceId,
                    GetCurrentState());
         return false;
@@ -318,11 +322,13 @@ Routine SceneTransitionManager::CleanUp() {
 }
 
 Routine SceneTransitionManager::UnloadPrevious() {
-    const auto unload = Scenes().Unload(std::exchange(currentExperienceScene, nullptr));
+    Scene* previous = std::exchange(currentExperienceScene, nullptr);
+    if (!previous) co_return;
+    const std::string name = previous->Name(); // The scene is gone once the unload has ended.
+    const auto unload = Scenes().Unload(previous);
     if (!unload) co_return;
-    const ExperiencePtr previous = currentExperience;
     co_await unload;
-    LogInfo("Unloaded previous experience scene: {0}", previous->experienceName);
+    LogInfo("Unloaded previous experience scene: {0}", name);
 }
 
 void SceneTransitionManager::LeaveCurrentScene() {

@@ -45,6 +45,7 @@ TEST_F(SceneTransitionManagerTest, ATransitionReportsItsStepsBehindTheFadeAndOnl
     EXPECT_THAT(completed.Times(), Pointwise(FloatNear(0.1f), {3.5f, 6.5f + 1.5f}));
     EXPECT_EQ(Scenes().Active().Name(), "Cure");
     EXPECT_EQ(ORVManager::Instance().GetActiveSequenceManager()->experienceId, "Cure");
+    EXPECT_THAT(Logged(), Contains("Unloaded previous experience scene: Mix"));
 }
 
 TEST_F(SceneTransitionManagerTest, StartingTheCurrentExperienceAgainLeavesOneCopyWhoseRunWorks) {
@@ -118,11 +119,14 @@ TEST_F(SceneTransitionManagerTest, CancellingAFailureAfterTheSwapBringsThePrevio
 
 TEST_F(SceneTransitionManagerTest, NothingElseBeginsWhileAReturnIsUnloading) {
     Visit("mix");
+    ClearLog();
     auto returned = Record(Transitions().onReturnedToLobby);
     auto started = Record(Transitions().onTransitionStarted);
     EXPECT_TRUE(Transitions().ReturnToLobby());
     EXPECT_FALSE(Transitions().ReturnToLobby());
     EXPECT_FALSE(Transitions().StartTransition("cure"));
+    EXPECT_THAT(Warnings(), ElementsAre("Cannot return to lobby: a return is already in progress",
+                                        "Cannot start transition to cure: a return to the lobby is in progress"));
     ExpectUndisturbedIn({"Lobby"});
     EXPECT_EQ(returned.Count(), 1);
     EXPECT_EQ(started.Count(), 0);
