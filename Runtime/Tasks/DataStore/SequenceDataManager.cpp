@@ -28,7 +28,7 @@ void SequenceDataManager::SetData(const std::string& key, const Value& value, co
     if (CountOf(sequenceData) >= maxDataEntries && !HasData(key)) CleanOldData();
 
     Entry& entry = Store(key, value);
-    entry.lastAccess = DateTime::Now();
+    Touch(entry);
     AddOnce(entry.producers, producerTaskId);
 
     auto& known = dataMetadata[key];
@@ -53,7 +53,7 @@ Value SequenceDataManager::GetData(const std::string& key, const TaskId& consume
     }
 
     Entry& entry = found->second;
-    entry.lastAccess = DateTime::Now();
+    Touch(entry);
     AddOnce(entry.consumers, consumerTaskId);
     Value value = entry.value; // A listener may remove the entry.
     onDataRetrieved.Raise(key, value);
@@ -211,11 +211,17 @@ SequenceDataManager::Entry& SequenceDataManager::Store(const std::string& key, c
     return entry;
 }
 
+void SequenceDataManager::Touch(Entry& entry) {
+    entry.lastAccess = DateTime::Now();
+    entry.lastUse = ++accesses;
+}
+
+// By the order of access, since every access in one frame has the same time.
 void SequenceDataManager::CleanOldData() {
-    const auto lastAccess = [&](const std::string& key) { return sequenceData.at(key).lastAccess; };
+    const auto lastUse = [&](const std::string& key) { return sequenceData.at(key).lastUse; };
     Names keys = GetAllKeys();
-    std::erase_if(keys, [&](const std::string& key) { return !lastAccess(key); });
-    std::ranges::stable_sort(keys, {}, lastAccess);
+    std::erase_if(keys, [&](const std::string& key) { return lastUse(key) == 0; });
+    std::ranges::sort(keys, {}, lastUse);
     keys.resize(Clamp(maxDataEntries / 4, 0, CountOf(keys)));
     for (const std::string& key : keys) RemoveData(key);
     Log().Info("Cleaned up old data entries");

@@ -83,11 +83,13 @@ private:
         Names producers;
         Names consumers;
         std::optional<Engine::DateTime> lastAccess;
+        std::int64_t lastUse = 0; ///< Rises with each access, also within one frame; 0 until accessed.
     };
 
     Engine::Value GetDataOfType(const std::string& key, const Engine::ValueType& type, const TaskId& consumerTaskId);
     bool CheckType(const std::string& key, const Engine::Value& value);
     Entry& Store(const std::string& key, const Engine::Value& value);
+    void Touch(Entry& entry);
     void CleanOldData();
     Names KeysWith(Names Entry::*tasks, const std::string& taskId) const;
     Engine::Logger Log() const { return {logDataOperations}; }
@@ -97,6 +99,7 @@ private:
     std::map<std::string, const Engine::ValueType*> dataTypes;
     std::map<std::string, std::shared_ptr<DataMetadata>> dataMetadata;
     std::int64_t keysAdded = 0;
+    std::int64_t accesses = 0;
 };
 
 } // namespace ORV

@@ -72,6 +72,16 @@ TEST_F(SequenceDataManagerTest, ANewKeyInAFullStoreEvictsTheLeastRecentlyAccesse
     EXPECT_NEAR(stats.newestEntry - stats.oldestEntry, kFrame, 1e-4);
 }
 
+TEST_F(SequenceDataManagerTest, WithinOneFrameTheOrderOfAccessDecidesWhatIsEvicted) {
+    store.maxDataEntries = 8;
+    auto removed = Record(store.onDataRemoved);
+    for (const char* key : {"h", "g", "f", "e", "d", "c", "b", "a"}) store.SetData(key, 1);
+    store.GetData("h");
+    store.SetData("g", 2);
+    store.SetData("new", 1);
+    EXPECT_THAT(removed.Values(), ElementsAre("f", "e"));
+}
+
 TEST_F(SequenceDataManagerTest, ASnapshotRestoresValuesAndMetadataButNoHistory) {
     for (const char* key : {"d", "c", "b", "a"}) store.SetData(key, 1, "weigh");
     const auto snapshot = store.CreateSnapshot();
