@@ -29,10 +29,10 @@ std::shared_ptr<SessionReport> NewFallbackReport() {
 
 void ORVReporter::StartExperienceTracking(const std::string& experienceId, const std::string& experienceName) {
     EnsureCurrentSession();
-    if (currentExperienceData) CompleteExperienceTracking(false);
+    if (HasOpenRecord()) CompleteExperienceTracking(false);
 
     // One that a listener has just opened is kept, but not announced: the listener would open yet another.
-    if (currentExperienceData) CloseOpenRecord(false);
+    if (HasOpenRecord()) CloseRecord(std::exchange(currentExperienceData, nullptr), false);
 
     currentExperienceData = std::make_shared<ExperiencePerformanceData>(
         ExperiencePerformanceData{.experienceId = experienceId,
@@ -69,12 +69,18 @@ void ORVReporter::RecordTaskPerformance(const std::optional<TaskTiming>& taskTim
 }
 
 void ORVReporter::CompleteExperienceTracking(bool wasCompleted, std::string_view /*completionReason*/) {
-    if (!currentExperienceData) return Log().Warning("ORVReporter: No current experience to complete");
-    const auto record = CloseOpenRecord(wasCompleted);
+    if (!HasOpenRecord()) return Log().Warning("ORVReporter: No current experience to complete");
+    const auto record = currentExperienceData;
+    const auto outerClosing = std::exchange(closingRecord, record);
+    CloseRecord(record, wasCompleted);
     onExperienceCompleted.Raise(record);
     Log().Info("Experience {0}: {1} ({2:F2}s, {3} tasks)", wasCompleted ? "COMPLETED" : "INCOMPLETE",
                record->experienceName, record->totalDurationSeconds, record->taskPerformances.size());
     if (autoGenerateReports) GenerateCurrentSessionReport();
+
+    // Only now is it no longer open. One that a listener has opened meanwhile stays open.
+    closingRecord = outerClosing;
+    if (currentExperienceData == record) currentExperienceData = nullptr;
 }
 
 void ORVReporter::MarkClosedExperienceCompleted(const std::shared_ptr<ExperiencePerformanceData>& record) {
@@ -147,7 +153,7 @@ void ORVReporter::OnUserAuthenticated(const std::shared_ptr<UserSession>& sessio
 
 void ORVReporter::OnSessionEnded() {
     if (!currentSessionReport) return;
-    if (currentExperienceData) CompleteExperienceTracking(false);
+    if (HasOpenRecord()) CompleteExperienceTracking(false);
     if (GenerateCurrentSessionReport() == currentSessionReport) ArchiveCurrentReport();
 }
 
@@ -157,12 +163,10 @@ void ORVReporter::EnsureCurrentSession() {
     currentSessionReport = session ? NewReport(*session) : NewFallbackReport();
 }
 
-std::shared_ptr<ExperiencePerformanceData> ORVReporter::CloseOpenRecord(bool wasCompleted) {
+void ORVReporter::CloseRecord(const std::shared_ptr<ExperiencePerformanceData>& record, bool wasCompleted) {
     EnsureCurrentSession();
-    auto record = std::exchange(currentExperienceData, nullptr);
     record->Close(DateTime::Now(), wasCompleted);
     currentSessionReport->experiencePerformances.push_back(record);
-    return record;
 }
 
 void ORVReporter::ArchiveCurrentReport() {

@@ -33,7 +33,8 @@ public:
     void RecordTaskPerformance(const std::optional<TaskTiming>& taskTiming, const std::string& experienceId,
                                const std::string& experienceName);
 
-    /// The reason is not kept. No record is open any more when the listeners hear of it.
+    /// The reason is not kept. The record is still the open one while the listeners of this and of the
+    /// report's generation hear of it, but it cannot be closed a second time.
     void CompleteExperienceTracking(bool wasCompleted, std::string_view completionReason = {});
 
     /// For a course, whose record its first module has closed: it now ends as completed, in the place it
@@ -62,7 +63,8 @@ private:
     void OnSessionEnded();
 
     void EnsureCurrentSession();
-    std::shared_ptr<ExperiencePerformanceData> CloseOpenRecord(bool wasCompleted);
+    bool HasOpenRecord() const { return currentExperienceData && currentExperienceData != closingRecord; }
+    void CloseRecord(const std::shared_ptr<ExperiencePerformanceData>& record, bool wasCompleted);
     void ArchiveCurrentReport();
     void ManageMemory();
 
@@ -75,6 +77,7 @@ private:
 
     std::shared_ptr<SessionReport> currentSessionReport;
     std::shared_ptr<ExperiencePerformanceData> currentExperienceData;
+    std::shared_ptr<ExperiencePerformanceData> closingRecord;      ///< While its closing is announced.
     std::vector<std::shared_ptr<SessionReport>> completedSessions; ///< Oldest first.
     Engine::Ref<ORVManager> orvManager;
 };

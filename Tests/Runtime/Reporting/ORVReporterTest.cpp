@@ -87,7 +87,20 @@ TEST_F(ORVReporterTest, ListenersThatOpenOrCloseARecordNeitherDuplicateNorLoseOn
     reporter.StartExperienceTracking("b", "B");
     reporter.onExperienceCompleted.Remove(this);
     reporter.CompleteExperienceTracking(true);
-    EXPECT_THAT(Closed(), ElementsAre("a True 0", "next False 1", "next False 1", "b True 0"));
+    EXPECT_THAT(Closed(), ElementsAre("a True 0", "next False 2", "b True 0"));
+}
+
+TEST_F(ORVReporterTest, ARecordIsStillOpenWhileItsClosingAndTheReportAreAnnounced) {
+    SignIn("Ada");
+    std::vector<std::shared_ptr<ExperiencePerformanceData>> openWhenHeard;
+    const auto hear = [&] { openWhenHeard.push_back(reporter.GetOpenExperience()); };
+    reporter.onExperienceCompleted.Add(this, hear);
+    reporter.onSessionReportGenerated.Add(this, hear);
+    reporter.StartExperienceTracking("a", "A");
+    const auto record = reporter.GetOpenExperience();
+    reporter.CompleteExperienceTracking(true);
+    EXPECT_THAT(openWhenHeard, ElementsAre(record, record));
+    EXPECT_EQ(reporter.GetOpenExperience(), nullptr);
 }
 
 TEST_F(ORVReporterTest, SessionsAreArchivedAtSignOutAndAtSignInOnlyOnRequest) {
