@@ -292,13 +292,15 @@ void ORVSequenceManager::MapTasksToNodes(const TaskGraphData& graph) {
 }
 
 void ORVSequenceManager::Bind(BoundNode& node, ORVTask& task) {
+    const auto graph = boundGraph;
     node.task = &task;
     mappedNodes.push_back(&node);
-    task.onTaskCompleted.Add(this, [this, graph = boundGraph, &node](const TaskCompletionData& report) {
-        if (graph == boundGraph) HandleCompletion(node, report); // An earlier listener may have bound again.
-    });
     task.SetMode(defaultTaskMode);
     task.SetEnabled(false);
+    if (graph != boundGraph) return; // A listener of the task's mode has bound the graph again.
+    task.onTaskCompleted.Add(this, [this, graph, &node](const TaskCompletionData& report) {
+        if (graph == boundGraph) HandleCompletion(node, report); // An earlier listener may have bound again.
+    });
 }
 
 void ORVSequenceManager::Unbind() {

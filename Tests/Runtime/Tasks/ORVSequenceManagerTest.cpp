@@ -201,6 +201,19 @@ TEST_F(ORVSequenceManagerTest, BindingAgainEvenInMidStepKeepsOneListenerOfItsOwn
     EXPECT_EQ(heard.Count(), 2);
 }
 
+TEST_F(ORVSequenceManagerTest, WhatListensOnceATaskHasItsModeHearsItsCompletionsBeforeTheManager) {
+    ORVTask& mix = AddTask("Mix");
+    ORVTask& cure = AddTask("Cure");
+    Connect({"start", "Mix", "Cure"});
+    std::vector<bool> cureHadStarted;
+    mix.onModeChanged.Add(this,
+                          [&] { mix.onTaskCompleted.Add(this, [&] { cureHadStarted.push_back(cure.IsActive()); }); });
+    manager.defaultTaskMode = TaskMode::Practice;
+    Step();
+    mix.SignalPass();
+    EXPECT_THAT(cureHadStarted, ElementsAre(false));
+}
+
 TEST_F(ORVSequenceManagerTest, AnInteractionGoesToTheEarliestStartedTaskThatListsIt) {
     ORVTask& late = AddTask("Late");
     ORVTask& early = AddTask("Early");
