@@ -81,6 +81,7 @@ Routine ORVDatabaseIntegration::Upload(std::shared_ptr<const SessionReport> repo
     if (!IsConnected()) {
         co_await WaitForSignIn();
         if (pin.empty()) pin = LocalPIN(student);
+        if (!IsConnected()) Log().Error("Authentication timeout. {0}", FateWithoutSignIn(pin));
     }
     if (!pin.empty()) Log().Info("Using cached PIN");
     else if (IsConnected()) co_await FetchPIN(student, &pin);
@@ -93,7 +94,6 @@ Routine ORVDatabaseIntegration::Upload(std::shared_ptr<const SessionReport> repo
 Routine ORVDatabaseIntegration::WaitForSignIn() {
     Log().Info("Not authenticated, waiting for authentication...");
     for (int polls = 0; polls < kMostSignInPolls && !IsConnected(); ++polls) co_await Seconds(kSignInPoll);
-    if (!IsConnected()) Log().Error("Authentication timeout. Cannot submit report.");
 }
 
 Routine ORVDatabaseIntegration::FetchPIN(std::string student, std::string* pin) {
@@ -128,6 +128,12 @@ void ORVDatabaseIntegration::Submit(const SessionReport& report, const std::stri
         else self->Log().Error("❌ Failed to submit report: {0}", message);
     };
     databaseClient->SubmitTaskSequence(std::move(record), pin, logOutcome);
+}
+
+std::string ORVDatabaseIntegration::FateWithoutSignIn(const std::string& pin) const {
+    if (!databaseClient || Contains(excluded_pins, pin)) return "Cannot submit report.";
+    if (pin.empty()) return "Without a PIN the report is only backed up.";
+    return "The report is backed up and queued until the sign-in succeeds.";
 }
 
 std::string ORVDatabaseIntegration::LocalPIN(const std::string& student) const {

@@ -40,6 +40,9 @@ private:
     void Submit(const SessionReport& report, const std::string& student, const std::string& pin);
     std::string LocalPIN(const std::string& student) const;
 
+    /// What becomes of a report whose wait for the sign-in has run out.
+    std::string FateWithoutSignIn(const std::string& pin) const;
+
     Engine::Logger Log() const { return {enableLogging, "[DatabaseIntegration] "}; }
     Engine::Logger Details() const { return {enableLogging, "  "}; }
 

@@ -115,7 +115,15 @@ TEST_F(ORVDatabaseIntegrationTest, WithoutASignInReportsAreBackedUpAndLaterGoOut
     SignIn("Bob", "4444");
     Advance(9.9f);
     EXPECT_THAT(Backups(), IsEmpty());
-    ASSERT_TRUE(AdvanceUntilLogged("Authentication timeout. Cannot submit report.", 5));
+    ASSERT_TRUE(AdvanceUntilLogged("Authentication timeout.", 5));
+    std::vector<std::string> fates;
+    for (std::string_view error : Errors()) {
+        constexpr std::string_view kTimeout = "[DatabaseIntegration] Authentication timeout. ";
+        if (error.starts_with(kTimeout)) fates.emplace_back(error.substr(kTimeout.size()));
+    }
+    const char* queued = "The report is backed up and queued until the sign-in succeeds.";
+    EXPECT_THAT(fates, ElementsAre(queued, queued, "Cannot submit report.",
+                                   "Without a PIN the report is only backed up.", queued));
     EXPECT_THAT(Backups(), UnorderedElementsAre(IsRecordOf("O'Brien"), IsRecordOf("李雷"), IsRecordOf("Newcomer"),
                                                 IsRecordOf("Ada")));
     EXPECT_EQ(uploader.GetQueuedSubmissionCount(), 3);
