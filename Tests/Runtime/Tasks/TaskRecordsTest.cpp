@@ -1,3 +1,5 @@
+#include <array>
+
 #include "Runtime/Tasks/CheckpointState.h"
 #include "Runtime/Tasks/InteractionRequirement.h"
 #include "Runtime/Tasks/ParallelTaskGroup.h"
@@ -20,20 +22,27 @@ TEST_F(TaskRecordsTest, AMetricAtItsToleranceIsWithinIt) {
 }
 
 TEST_F(TaskRecordsTest, EachModeHasItsOwnDefaultSettings) {
-    using enum TaskMode;
-    for (auto [mode, flags] : {std::pair{Guided, "11110011"},
-                               {Evaluation, "00001001"},
-                               {Explore, "01110110"},
-                               {Practice, "11110110"},
-                               {TaskMode{7}, "11110011"}}) {
-        const auto it = TaskModeSettings::GetDefaultSettings(mode);
-        std::string actual;
-        for (bool flag : {it.showInstructions, it.showHints, it.showProgress, it.allowRetry, it.showTimer,
-                          it.enableSkip, it.showObjectHighlight, it.isRequired})
-            actual += flag ? '1' : '0';
-        EXPECT_EQ(actual, flags) << EnumName(mode);
-        EXPECT_EQ(it.timeLimit, mode == Evaluation ? 300 : 0);
-        EXPECT_EQ(it.instructions.empty(), mode == TaskMode{7});
+    using S = TaskModeSettings;
+    const std::vector<std::tuple<const char*, bool S::*, std::array<bool, 4>>> switches{
+        // In Guided, Evaluation, Explore and Practice.
+        {"showInstructions", &S::showInstructions, {true, false, false, true}},
+        {"showHints", &S::showHints, {true, false, true, true}},
+        {"showProgress", &S::showProgress, {true, false, true, true}},
+        {"allowRetry", &S::allowRetry, {true, false, true, true}},
+        {"showTimer", &S::showTimer, {false, true, false, false}},
+        {"enableSkip", &S::enableSkip, {false, false, true, true}},
+        {"showObjectHighlight", &S::showObjectHighlight, {true, false, true, true}},
+        {"isRequired", &S::isRequired, {true, true, false, false}}};
+    for (const auto& [name, field, byMode] : switches) {
+        for (int mode = 0; mode < 4; ++mode)
+            EXPECT_EQ(S::GetDefaultSettings(TaskMode{mode}).*field, byMode[mode])
+                << name << " in " << EnumName(TaskMode{mode});
+        EXPECT_EQ(S::GetDefaultSettings(TaskMode{7}).*field, S{}.*field) << name << " in an unknown mode";
+    }
+    for (const int mode : {0, 1, 2, 3, 7}) {
+        const S it = S::GetDefaultSettings(TaskMode{mode});
+        EXPECT_EQ(it.timeLimit, TaskMode{mode} == TaskMode::Evaluation ? 300 : 0) << mode;
+        EXPECT_EQ(it.instructions.empty(), mode == 7) << mode;
     }
 }
 
