@@ -56,9 +56,13 @@ TEST_F(ORVSequenceManagerTest, EachOutcomeFollowsItsOwnConnections) {
     AddNode(graph->taskNodes, "Work").taskName = "Task";
     auto& task = Add<OpenTask>([](OpenTask& it) { it.allowRetries = false; });
     Connect({"start", "Work"});
+    std::vector<std::string> reached;
+    std::vector<ORVTask*> targets;
     for (int type = 0; const std::string_view name : EnumNames<ConnectionType>()) {
-        AddNode(graph->gateNodes, std::string(name));
-        Connect({"Work", std::string(name)}, ConnectionType{type++});
+        ORVTask& target = AddTask(std::string(name));
+        target.onTaskStarted.Add(this, [&reached, &target] { reached.push_back(target.taskName); });
+        targets.push_back(&target);
+        Connect({"Work", target.taskName}, ConnectionType{type++});
     }
     Step();
 
@@ -69,11 +73,12 @@ TEST_F(ORVSequenceManagerTest, EachOutcomeFollowsItsOwnConnections) {
                                                  {Failure, "Failure", false},
                                                  {Timeout, "Failure", false},
                                                  {FailureWithRetry, "Retry", false}}) {
-        ClearLog();
+        reached.clear();
         task.CompleteTask(outcome, "");
-        EXPECT_EQ(ReplaceAll(Join(Warnings(), " "), "⚠️ Gate nodes not yet implemented: ", ""), followed);
+        EXPECT_EQ(Join(reached, " "), followed) << EnumName(outcome);
         EXPECT_EQ(manager.CompletedTasks().back().wasSuccessful, successful) << EnumName(outcome);
         EXPECT_TRUE(manager.IsSequenceActive());
+        for (ORVTask* target : targets) target->ResetTask();
         task.StartTask();
     }
 }
