@@ -4,6 +4,7 @@
 #include <iostream>
 #include <thread>
 
+#include "Engine/Input/XRDevice.h"
 #include "Player/Commands.h"
 #include "Player/Window/Window.h"
 
@@ -21,6 +22,8 @@ std::string_view Label(LogLevel level) {
 
 Stage::Stage(WorldSettings settings) : world(AllTypes(), std::move(settings)) {
     world.log.onMessage.Add(this, &Stage::Print);
+    // The mouse and the script steps stand in for the student's hands.
+    world.Use<XRDevice>().handTrackers.push_back({.id = "Simulated", .running = true});
 }
 
 Stage::~Stage() = default;

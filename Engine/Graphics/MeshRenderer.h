@@ -6,7 +6,7 @@
 namespace Engine {
 
 /// Draws a mesh with the material of its first slot.
-class MeshRenderer final : public Renderer {
+class MeshRenderer : public Renderer {
 public:
     std::shared_ptr<Mesh> mesh;
 

@@ -6,6 +6,7 @@
 #include "Engine/Graphics/Material.h"
 #include "Engine/Graphics/MeshRenderer.h"
 #include "Engine/Graphics/ParticleEffect.h"
+#include "Engine/Graphics/SkinnedMeshRenderer.h"
 #include "Engine/Graphics/Sky.h"
 
 namespace Engine {
@@ -17,6 +18,7 @@ void RegisterGraphicsTypes(TypeRegistry& types) {
     types.Add<Material>();
     types.Add<MeshRenderer>();
     types.Add<ParticleEffect>();
+    types.Add<SkinnedMeshRenderer>();
     types.Add<Sky>();
 }
 

@@ -5,7 +5,7 @@ namespace Engine {
 void Grabbable::Drop() {
     const Ref<HandInteractor> hand = std::exchange(holder, nullptr);
     if (!hand) return;
-    if (body) body->isKinematic = wasKinematic;
+    if (body && follows) body->isKinematic = wasKinematic;
     selectExited.Raise(hand);
 }
 
@@ -32,6 +32,7 @@ void Grabbable::TakeBy(HandInteractor& hand) {
     Drop();
     if (holder || !IsActiveAndEnabled()) return; // A listener had other plans.
     holder = &hand;
+    follows = true;
     const Pose grip = hand.AttachTransform().GetPose();
     const Quat toHand = glm::inverse(grip.rotation);
     inHand = {toHand * (Object().Position() - grip.position), toHand * Object().Rotation()};
@@ -41,6 +42,7 @@ void Grabbable::TakeBy(HandInteractor& hand) {
 }
 
 void Grabbable::Follow() {
+    if (!follows) return;
     if (body) body->Stop();
     const Pose grip = holder->AttachTransform().GetPose();
     if (attachPoint) {

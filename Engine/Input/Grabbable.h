@@ -34,6 +34,10 @@ public:
     /// Leaves the hand that holds it, if one does.
     void Drop();
 
+    /// Hands the object over to its owner while the hand keeps hold: it stops following the hand, and letting
+    /// go leaves its body as the owner set it. A new grab follows again.
+    void StopFollowing() { follows = false; }
+
     static void Describe(Type<Grabbable>& type);
 
 private:
@@ -49,6 +53,7 @@ private:
     Pose inHand; ///< In the space of the holder's attach transform.
     Ref<Rigidbody> body;
     bool wasKinematic = false;
+    bool follows = true;
 };
 
 } // namespace Engine

@@ -27,6 +27,12 @@ struct HandInput {
     std::optional<Pose> Joint(HandJoint joint) const;
 };
 
+/// A source of hand poses that the host offers, under its own name.
+struct HandTracker {
+    std::string id;
+    bool running = false;
+};
+
 struct StylusInput {
     bool connected = false;
     HandSide side = HandSide::Right;
@@ -46,8 +52,7 @@ struct HapticPulse {
 /// All that passes between the host and the student's hands. The host writes between frames, in world space.
 class XRDevice final : public Service {
 public:
-    std::string handTrackerId = "Simulated"; ///< Empty on a device that cannot track hands.
-    bool handTrackerRunning = true;
+    std::vector<HandTracker> handTrackers; ///< As the host registers them; none on a device that cannot track hands.
     StylusInput stylus;
 
     HandInput& Hand(HandSide side) { return side == HandSide::Left ? left : right; }

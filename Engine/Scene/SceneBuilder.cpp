@@ -108,6 +108,21 @@ void SceneBuilder::ReadComponents(SceneObject& object, const Json& list, const S
         Component* amended = Take(inherited, [&](const Component* it) { return &it->GetType() == type; });
         unread.push_back({amended ? amended : &object.Attach(*type), &(*items)[i], source, place + "." + type->name});
     }
+    AddRequired(object);
+}
+
+/// Adds what a component needs beside it and the file left out. A later file that amends the object then
+/// amends the added component.
+void SceneBuilder::AddRequired(SceneObject& object) {
+    const auto has = [&](const TypeInfo& needed) {
+        return std::ranges::any_of(object.GetComponents<Component>(),
+                                   [&](const Component* it) { return it->GetType().Answers(needed.name); });
+    };
+    for (const Component* component : object.GetComponents<Component>()) {
+        for (const auto& [needed, added] : component->GetType().requirements) {
+            if (!has(*needed)) object.Attach(*added);
+        }
+    }
 }
 
 void SceneBuilder::ReadChildren(SceneObject& parent, const Json& list, const Source& source, const std::string& place) {

@@ -40,6 +40,7 @@ private:
     void ReadObject(SceneObject& object, const Json& json, const Source& source, const std::string& place);
     void ReadFrom(SceneObject& object, const Json& from, Reader& reader);
     void ReadComponents(SceneObject& object, const Json& list, const Source& source, const std::string& place);
+    static void AddRequired(SceneObject& object);
     void ReadChildren(SceneObject& parent, const Json& list, const Source& source, const std::string& place);
     void ReadFields(Scene& scene);
 

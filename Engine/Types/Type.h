@@ -111,6 +111,13 @@ public:
         defaultFileName = fileName;
     }
 
+    /// A component of the kind `Needed` must share the object. Loading adds an `Added` where a file leaves one out,
+    /// as the editor does when the component is added.
+    template <class Needed, std::derived_from<Needed> Added = Needed>
+    void Requires() {
+        requirements.push_back({&TypeOf<Needed>(), &TypeOf<Added>()});
+    }
+
     /// Components of a lower order are created, started and updated first. The default is 0.
     void ExecutionOrder(int order) { executionOrder = order; }
 

@@ -95,6 +95,12 @@ struct OperationInfo : MemberInfo {
 /// The one description of a component, asset or record. `Type<T>` fills it in.
 class TypeInfo {
 public:
+    /// Another component that a component needs on its object.
+    struct Requirement {
+        const TypeInfo* needed; ///< Any component of this kind will do.
+        const TypeInfo* added;  ///< What loading adds where a file leaves one out.
+    };
+
     std::string name;
     std::string fullName;
     std::vector<std::string> baseNames;
@@ -104,6 +110,8 @@ public:
     std::vector<OperationInfo> properties;
     std::vector<OperationInfo> operations;
     std::vector<OperationInfo> commands;
+
+    std::vector<Requirement> requirements;
 
     int executionOrder = 0;
     std::string menu;

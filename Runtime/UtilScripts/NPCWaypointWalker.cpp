@@ -77,6 +77,10 @@ void NPCWaypointWalker::ClearWaypoints() {
     Log().Info("Cleared all waypoints");
 }
 
+bool NPCWaypointWalker::IsRotating() const {
+    return std::ranges::any_of(turns, [](const RunningTurn& turn) { return turn.routine.IsRunning(); });
+}
+
 float NPCWaypointWalker::GetDistanceToTarget() const {
     return isWalking && agent && agent->HasPath() ? agent->RemainingDistance() : -1;
 }
@@ -189,12 +193,14 @@ std::optional<Quat> NPCWaypointWalker::RotationFacing(const SceneObject& target)
 }
 
 void NPCWaypointWalker::StartTurn(Quat rotation, bool isArrival) {
-    heading = rotation;
-    // A turn that is over at once may already have set off the next.
-    if (const RoutineHandle started = StartRoutine(Turn(isArrival)); started.IsRunning()) turn = started;
+    std::erase_if(turns, [](const RunningTurn& turn) { return !turn.routine.IsRunning(); });
+    const int number = ++turnsStarted;
+    // A turn that is over at once has no place in the list.
+    if (const RoutineHandle started = StartRoutine(Turn(number, rotation, isArrival)); started.IsRunning())
+        turns.push_back({number, started});
 }
 
-Routine NPCWaypointWalker::Turn(bool isArrival) {
+Routine NPCWaypointWalker::Turn(int number, Quat heading, bool isArrival) {
     constexpr float kNearEnough = 0.1f;
     // Measured before the wait, or an agent that is steering as well would keep the turn from ending.
     for (float left = Angle(Object().Rotation(), heading); left > kNearEnough;) {
@@ -203,7 +209,7 @@ Routine NPCWaypointWalker::Turn(bool isArrival) {
         co_await NextFrame();
     }
     Object().SetRotation(heading);
-    turn = {};
+    std::erase_if(turns, [number](const RunningTurn& turn) { return turn.number == number; });
     if (isArrival) Log().Info("Rotation complete");
     onRotationComplete.Raise();
     if (isArrival) onStoppedMoving.Raise();

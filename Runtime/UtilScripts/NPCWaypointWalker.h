@@ -37,7 +37,7 @@ public:
     /// A turn in progress goes on.
     void StopWalking();
 
-    // Turns that overlap all end at the latest one's heading.
+    // A turn started during another runs beside it, each toward its own heading.
     void FacePlayer();
     void FaceTransform(const Engine::SceneObject* target);
 
@@ -47,7 +47,7 @@ public:
     void ClearWaypoints();
 
     bool IsWalking() const { return isWalking; }
-    bool IsRotating() const { return turn.IsRunning(); }
+    bool IsRotating() const;
     bool HasReachedDestination() const { return hasReachedDestination; }
 
     /// Along the path; -1 unless it is walking one.
@@ -71,7 +71,7 @@ private:
     Engine::Quat GetTargetTransformRotation() const;
     std::optional<Engine::Quat> RotationFacing(const Engine::SceneObject& target) const;
     void StartTurn(Engine::Quat rotation, bool isArrival);
-    Engine::Routine Turn(bool isArrival);
+    Engine::Routine Turn(int number, Engine::Quat heading, bool isArrival);
     Engine::Logger Log() const { return {logMovement, "NPCWaypointWalker: "}; }
 
     Engine::Ref<Engine::NavigationAgent> agent;
@@ -80,8 +80,12 @@ private:
     int currentTargetWaypointIndex = -1;
     bool isWalking = false;
     bool hasReachedDestination = false;
-    Engine::Quat heading{};
-    Engine::RoutineHandle turn; ///< The latest.
+    struct RunningTurn {
+        int number;
+        Engine::RoutineHandle routine;
+    };
+    std::vector<RunningTurn> turns; ///< Each leaves the list as it ends, before its events.
+    int turnsStarted = 0;
 };
 
 } // namespace ORV

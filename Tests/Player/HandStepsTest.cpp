@@ -19,5 +19,11 @@ TEST_F(HandStepsTest, AStepThatNoStudentCouldTakeIsRefused) {
         EXPECT_THAT(PlayScene("[]", script), FieldsAre(status, HasSubstr(complaint))) << script;
 }
 
+TEST_F(HandStepsTest, AFingerFollowsAMovedHandThroughTheHostsOwnHandTracker) {
+    const Outcome outcome = PlayScene(R"([{"name": "Finger", "components": [{"type": "FingerSharpie"}]}])",
+                                      "move right [0,1,0.5]\nwait 0.1\nprint Finger SceneObject.position");
+    EXPECT_THAT(outcome.Lines("= "), ElementsAre("[0.0,1.0,0.5]")) << outcome.output;
+}
+
 } // namespace
 } // namespace Tests

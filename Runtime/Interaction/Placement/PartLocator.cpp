@@ -23,7 +23,9 @@ void PartLocator::UnGrab() {
     Log().Info("{0}: Released", Name());
     isGrabbed = false;
     onReleased.Raise();
-    if (!inPlace && !pendingReturn.IsRunning() && Object().IsActive()) pendingReturn = StartRoutine(ReturnAfterDelay());
+    if (inPlace || !Object().IsActive()) return;
+    std::erase_if(pendingReturns, [](const RoutineHandle& routine) { return !routine.IsRunning(); });
+    pendingReturns.push_back(StartRoutine(ReturnAfterDelay()));
 }
 
 void PartLocator::ResetPart() {
@@ -161,8 +163,8 @@ void PartLocator::TestPlacement() {
 
 void PartLocator::Place() {
     if (std::exchange(inPlace, true)) return;
-    // A hand that kept it would drag it out of the glide, and thaw it on letting go.
-    if (auto* grabbable = GetComponent<Grabbable>()) grabbable->Drop();
+    // The hand keeps hold until it opens, but a hand that it followed would drag it out of the glide.
+    if (auto* grabbable = GetComponent<Grabbable>(); grabbable && grabbable->IsSelected()) grabbable->StopFollowing();
     SetFrozen(true);
     if (audioSource) audioSource->PlayOneShot(Done);
     glide = StartRoutine(Glide());
@@ -179,7 +181,7 @@ void PartLocator::SetFrozen(bool frozen) {
 
 void PartLocator::StopMoves() {
     glide.Stop();
-    pendingReturn.Stop();
+    for (const RoutineHandle& routine : std::exchange(pendingReturns, {})) routine.Stop();
 }
 
 Routine PartLocator::Glide() {

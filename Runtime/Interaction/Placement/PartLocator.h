@@ -2,14 +2,15 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Physics/ContactListener.h"
 #include "Engine/Physics/Rigidbody.h"
 #include "Engine/UI/TextDisplay.h"
 
-/// Sits on a part that the student must bring to the pose of a target. There the part leaves the hand,
-/// freezes and glides into place; let go anywhere else, it returns to where it started.
+/// Sits on a part that the student must bring to the pose of a target. There the part freezes and glides
+/// into place, no longer following the hand that holds it; let go anywhere else, it returns to where it started.
 ///
 /// The scene wires the part's grab and release to `CheckGrab` and `UnGrab`. A body is added if there is none.
 class PartLocator final : public Engine::Component, public Engine::ContactListener {
@@ -72,7 +73,7 @@ private:
     Engine::Pose target{.rotation{0, 0, 0, 0}}; ///< Until one is read, no rotation is near it.
     Engine::Ref<Engine::Rigidbody> rb;
     Engine::RoutineHandle glide;
-    Engine::RoutineHandle pendingReturn;
+    std::vector<Engine::RoutineHandle> pendingReturns; ///< One for each last release of a part not placed.
     int grabPoints = 0;
     bool isGrabbed = false;
     bool isInValidZone = false;

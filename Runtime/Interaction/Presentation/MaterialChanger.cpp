@@ -55,7 +55,8 @@ bool MaterialChanger::ChangeMaterialsOnSelf(const std::shared_ptr<Material>& mat
 void MaterialChanger::ChangeMaterialOnRenderer(Renderer* renderer, const std::shared_ptr<Material>& material) {
     if (!renderer || !material) return;
     if (!dynamic_cast<MeshRenderer*>(renderer))
-        return Log().Warning("Renderer on {0} is not a mesh renderer, skipping", renderer->Name());
+        return Log().Warning("Renderer on {0} is neither a mesh nor a skinned mesh renderer, skipping",
+                             renderer->Name());
 
     const auto isOfRenderer = [&](const Backup& backup) { return backup.renderer == renderer; };
     if (backupOriginalMaterials && std::ranges::none_of(originalMaterials, isOfRenderer)) {

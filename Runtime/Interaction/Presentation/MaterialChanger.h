@@ -4,7 +4,7 @@
 
 namespace ORV {
 
-/// Gives every mesh renderer of a hierarchy one material, and can put the earlier ones back.
+/// Gives every mesh renderer of a hierarchy, skinned ones included, one material, and can put the earlier ones back.
 class MaterialChanger final : public Engine::Component {
 public:
     std::shared_ptr<Engine::Material> targetMaterial;

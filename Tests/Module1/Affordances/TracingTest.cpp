@@ -74,6 +74,18 @@ TEST_F(TracingTest, ARebuildReopensARingAndItsOldSegmentsNeverCount) {
     EXPECT_THAT(SegmentsOf(&ring).front()->Object().Position(), IsNear(Vec3(0.05f, 0, 0)));
 }
 
+TEST_F(TracingTest, ARingSaysSoWhenItCutsACountToItsCap) {
+    auto& ring = Add<CircleAffordance>([](CircleAffordance& it) {
+        it.segmentCount = 4097;
+        it.ringResolution = 4096;
+    });
+    EXPECT_EQ(SegmentsOf(&ring).size(), 4096u);
+    EXPECT_EQ(ring.ringRenderer->points.size(), 4096u);
+    EXPECT_THAT(Warnings(),
+                ElementsAre("[CircleAffordance] segmentCount of 4097 on 'CircleAffordance' is above the cap "
+                            "of 4096; the ring uses 4096."));
+}
+
 TEST_F(TracingTest, ARingLiesOnTheSurfaceUnderItsAnchorOrAtWhicheverThereIs) {
     const auto placed = [&] { return Black().ActiveAffordance()->Object().GetPose(); };
     Black().perStepAnchors = {&At("Anchor")};

@@ -1,5 +1,6 @@
 #include "Assets/_Module1/Scripts/Drawing/DrawableSurface.h"
 
+#include "Engine/Graphics/LineRenderer.h"
 #include "Tests/Support/WorldTest.h"
 
 namespace Tests {
@@ -33,6 +34,24 @@ void StampSlowly(Texture& texture, Vec2 size, Vec2 uv, Color color, float radius
                 texture.Row(y)[x] = Pixel::From(Lerp(texture.GetPixel(x, y).ToColor(), color, color.a));
         }
     }
+}
+
+TEST_F(DrawableSurfaceTest, LoadingGivesASurfaceWithoutARendererOneThatShowsItsTexture) {
+    content.Write("Film.template.json", R"({"name": "Film", "components": [{"type": "DrawableSurface"}]})");
+    LoadScene(R"([
+      {"name": "Bare", "components": [{"type": "DrawableSurface", "materialIndex": 1}]},
+      {"name": "Lined", "components": [{"type": "DrawableSurface"}, {"type": "LineRenderer"}]},
+      {"name": "Film", "from": "Film.template.json", "components": [{"type": "MeshRenderer", "mesh": "Quad"}]}])");
+    for (const char* name : {"Bare", "Film"}) {
+        const std::vector<Renderer*> renderers = At(name).GetComponents<Renderer>();
+        ASSERT_THAT(renderers, ElementsAre(&At<MeshRenderer>(name))) << name;
+        const auto& surface = At<DrawableSurface>(name);
+        const PropertyBlock* block = renderers[0]->FindPropertyBlock(surface.materialIndex);
+        ASSERT_NE(block, nullptr) << name;
+        EXPECT_THAT(block->textures.Find(surface.textureProperty), Pointee(surface.GetTexture())) << name;
+    }
+    EXPECT_NE(At<MeshRenderer>("Film").mesh, nullptr);
+    EXPECT_THAT(At("Lined").GetComponents<Renderer>(), ElementsAre(&At<LineRenderer>("Lined")));
 }
 
 TEST_F(DrawableSurfaceTest, StampsMatchTheEllipseFormulaPixelForPixel) {

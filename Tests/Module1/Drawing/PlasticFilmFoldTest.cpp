@@ -48,6 +48,14 @@ TEST_F(PlasticFilmFoldTest, ANewRequestCancelsTheOldAndWithoutADurationEndsWithi
     EXPECT_THAT(Top().Up(), IsNear(kUp));
 }
 
+TEST_F(PlasticFilmFoldTest, OnlyARequestLogsTheColliderState) {
+    Step();
+    EXPECT_THAT(Logged(), Not(Contains(HasSubstr("Collider state"))));
+    Film().Fold();
+    EXPECT_THAT(Logged(), Contains("[PlasticFilmFold] Collider state: folded=True, open='Film'=False, "
+                                   "closed='PlasticFilm_TopHalf'=True"));
+}
+
 TEST_F(PlasticFilmFoldTest, WithoutATopHalfItRefusesToFold) {
     Film().topHalf = nullptr;
     Film().Fold();

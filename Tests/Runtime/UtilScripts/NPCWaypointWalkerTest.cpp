@@ -86,14 +86,19 @@ TEST_F(NPCWaypointWalkerTest, WithoutAutoStopArrivalIsOnlyNotedAndStopWalkingHal
     EXPECT_EQ(stopped.Count(), 1);
 }
 
-TEST_F(NPCWaypointWalkerTest, OpposedTurnsBothEndAtTheLatestHeading) {
-    auto completed = Record(walker->onRotationComplete);
+TEST_F(NPCWaypointWalkerTest, ASecondTurnRunsBesideTheFirstAndEachEndsAtItsOwnHeading) {
+    std::vector<Vec3> facings;
+    std::vector<bool> stillTurning;
+    walker->onRotationComplete.Add(this, [&] {
+        facings.push_back(At("Guide").Forward());
+        stillTurning.push_back(walker->IsRotating());
+    });
     walker->FaceTransform(&At("Door"));
-    walker->FaceTransform(&NewObject("Window", {-4, 2, -3}));
+    Advance(0.2f);
+    walker->FaceTransform(&At("Student"));
     Advance(1);
-    EXPECT_THAT(At("Guide").Forward(), IsNear(-kRight));
-    EXPECT_EQ(completed.Count(), 2);
-    EXPECT_FALSE(walker->IsRotating());
+    EXPECT_THAT(facings, ElementsAre(IsNear(kRight, 0.001f), IsNear(Normalized(Vec3(3.5f, 0, -1)), 0.001f)));
+    EXPECT_THAT(stillTurning, ElementsAre(true, false));
 }
 
 TEST_F(NPCWaypointWalkerTest, WhatIsMissingIsReportedAndStartsNoWalk) {

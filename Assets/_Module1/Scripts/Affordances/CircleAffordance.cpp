@@ -10,11 +10,9 @@ namespace {
 
 using namespace Engine;
 
-constexpr int kMostPoints = 4096;
-
-/// Evenly spaced, from +X towards +Z.
+/// Evenly spaced, from +X towards +Z. None for a count below 1.
 std::vector<Vec3> PointsOnCircle(float radius, int count) {
-    std::vector<Vec3> points(Clamp(count, 0, kMostPoints));
+    std::vector<Vec3> points(std::max(count, 0));
     for (int i = 0; i < CountOf(points); ++i) {
         const float angle = static_cast<float>(i) / static_cast<float>(points.size()) * 2 * std::numbers::pi_v<float>;
         points[i] = {radius * std::cos(angle), 0, radius * std::sin(angle)};
@@ -55,13 +53,13 @@ void CircleAffordance::OnDrawGizmos(Gizmos& gizmos) const {
 void CircleAffordance::Describe(Type<CircleAffordance>& type) {
     type.Field("radiusMeters", &CircleAffordance::radiusMeters)
         .Tooltip("Plies of 2, 3, 4 and 5 inches have radii of 0.0254, 0.0381, 0.0508 and 0.0635");
-    type.Field("segmentCount", &CircleAffordance::segmentCount).Tooltip("Trigger spheres along the ring");
+    type.Field("segmentCount", &CircleAffordance::segmentCount).Tooltip("Trigger spheres along the ring; at most 4096");
     type.Field("segmentColliderRadius", &CircleAffordance::segmentColliderRadius).Tooltip("Metres");
     type.Field("coverageThreshold", &CircleAffordance::coverageThreshold)
         .Range(0, 1)
         .Tooltip("The share of touched segments that completes the ring");
     type.Field("ringRenderer", &CircleAffordance::ringRenderer).Tooltip("Made at creation if there is none");
-    type.Field("ringResolution", &CircleAffordance::ringResolution).Tooltip("Points of the line");
+    type.Field("ringResolution", &CircleAffordance::ringResolution).Tooltip("Points of the line; at most 4096");
     type.Field("ringWidth", &CircleAffordance::ringWidth).Tooltip("Metres");
     type.Field("idleColor", &CircleAffordance::idleColor).Tooltip("With nothing touched");
     type.Field("completeColor", &CircleAffordance::completeColor).Tooltip("With everything touched");
@@ -96,12 +94,20 @@ void CircleAffordance::Rebuild() {
     touchedCount = 0;
     complete = false;
     fadeSeconds = 0;
-    for (int index = 0; const Vec3& point : PointsOnCircle(radiusMeters, segmentCount)) AddSegment(index++, point);
+    const int segmentsMade = Capped("segmentCount", segmentCount);
+    for (int index = 0; const Vec3& point : PointsOnCircle(radiusMeters, segmentsMade)) AddSegment(index++, point);
 
     if (!ringRenderer) return;
     ringRenderer->SetWidth(ringWidth);
-    ringRenderer->points = PointsOnCircle(radiusMeters, ringResolution);
+    ringRenderer->points = PointsOnCircle(radiusMeters, Capped("ringResolution", ringResolution));
     ShowCoverage();
+}
+
+int CircleAffordance::Capped(std::string_view field, int count) const {
+    if (count <= kMostPoints) return count;
+    LogWarning("[CircleAffordance] {0} of {1} on '{2}' is above the cap of {3}; the ring uses {3}.", field, count,
+               Name(), kMostPoints);
+    return kMostPoints;
 }
 
 /// They last until the end of the frame, in which a pen must neither find them nor have them count.

@@ -42,7 +42,11 @@ private:
     void OnCreate() override;
     void OnUpdate() override;
 
+    /// The most segments and line points that a ring makes; a larger count is cut to this, with a warning.
+    static constexpr int kMostPoints = 4096;
+
     void Rebuild();
+    int Capped(std::string_view field, int count) const;
     void DropSegments();
     void AddSegment(int index, Engine::Vec3 position);
     void ShowCoverage() const;

@@ -73,6 +73,7 @@ Vec3 DrawableSurface::WorldCenter() const {
 }
 
 void DrawableSurface::Describe(Type<DrawableSurface>& type) {
+    type.Requires<Renderer, MeshRenderer>();
     type.Field("textureResolution", &DrawableSurface::textureResolution).Tooltip("Pixels a side; read at creation");
     type.Field("baseColor", &DrawableSurface::baseColor).Tooltip("The colour of the bare surface");
     type.Field("materialIndex", &DrawableSurface::materialIndex).Tooltip("The renderer's slot that shows the texture");

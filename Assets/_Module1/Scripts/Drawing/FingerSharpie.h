@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "Engine/Input/XRDevice.h"
 #include "Engine/Scene/Component.h"
 
@@ -17,6 +19,10 @@ public:
 private:
     void OnUpdate() override;
 
+    /// Keeps the tracker in use while it runs; else takes the first that runs, or the first of all. False if none.
+    bool FindSubsystem();
+
+    std::string subsystem; ///< The id of the tracker in use; empty before one is found.
     bool loggedSubsystem = false;
     bool loggedTracking = false;
 };

@@ -22,6 +22,8 @@ void PlasticFilmFold::SetFolded(bool fold) {
 
     folded = fold;
     ApplyColliderState();
+    Log().Info("Collider state: folded={0}, open={1}, closed={2}", folded, StateOf(openStateCollider),
+               StateOf(closedStateCollider));
     running.Stop();
     // A fold without a duration ends within this call, and its listeners may have begun another.
     const RoutineHandle started = StartRoutine(AnimateFold(fold));
@@ -66,8 +68,6 @@ void PlasticFilmFold::OnCreate() {
 void PlasticFilmFold::ApplyColliderState() const {
     if (openStateCollider) openStateCollider->SetEnabled(!folded);
     if (closedStateCollider) closedStateCollider->SetEnabled(folded);
-    Log().Info("Collider state: folded={0}, open={1}, closed={2}", folded, StateOf(openStateCollider),
-               StateOf(closedStateCollider));
 }
 
 Routine PlasticFilmFold::AnimateFold(bool fold) {

@@ -1,5 +1,6 @@
 #include "Runtime/Interaction/Placement/PartLocator.h"
 
+#include "Engine/Input/Grabbable.h"
 #include "Tests/Support/Program.h"
 #include "Tests/Support/WorldTest.h"
 
@@ -88,6 +89,47 @@ TEST_F(PartLocatorTest, AfterTheLastReleaseItReturnsUnlessItIsGrabbedAgain) {
     EXPECT_NEAR(At("Part").Position().x, 0, 0.001f);
 }
 
+TEST_F(PartLocatorTest, EveryLastReleaseOfAPartNotPlacedStartsAReturnOfItsOwn) {
+    At("Part").SetPosition({0.5f, 1, 0});
+    part->UnGrab();
+    Advance(1);
+    part->UnGrab();
+    Advance(0.6f);
+    EXPECT_NEAR(At("Part").Position().x, 0, 0.001f);
+    At("Part").SetPosition({0.5f, 1, 0});
+    Advance(1);
+    EXPECT_NEAR(At("Part").Position().x, 0, 0.001f);
+}
+
+TEST_F(PartLocatorTest, APartPlacedInTheHandGlidesHomeAndIsReleasedOnlyWhenTheHandOpens) {
+    std::vector<std::string> raised;
+    part->onValidPlacement.Add(this, [&](bool right) { raised.push_back(right ? "right" : "near"); });
+    part->partPlaced.Add(this, [&] { raised.emplace_back("placed"); });
+    part->onReleased.Add(this, [&] { raised.emplace_back("released"); });
+    auto exits = Record(At<Grabbable>("Part").selectExited);
+    HandInput& hand = Use<XRDevice>().Hand(HandSide::Right);
+    const auto moveHand = [&](Vec3 to, bool grip) {
+        hand.Place({to, {}});
+        hand.grip = grip;
+        Advance(0.1f);
+    };
+
+    moveHand({0, 1, 0}, true);
+    moveHand({1.1f, 1.5f, 0}, true);
+    EXPECT_THAT(raised, ElementsAre("right", "placed"));
+    moveHand({-1, 1.5f, 0}, true);
+    Advance(2);
+    EXPECT_EQ(At("Part").Position(), At("Socket").Position());
+    EXPECT_EQ(exits.Count(), 0);
+
+    moveHand({-1, 1.5f, 0}, false);
+    EXPECT_THAT(raised, ElementsAre("right", "placed", "released"));
+    EXPECT_EQ(exits.Count(), 1);
+    Advance(3);
+    EXPECT_EQ(At("Part").Position(), At("Socket").Position());
+    EXPECT_TRUE(At<Rigidbody>("Part").isKinematic);
+}
+
 TEST_F(PartLocatorTest, APlacedPartThatIsTakenOutStaysPlacedUntilItIsReset) {
     HoldAt({1.1f, 1.5f, 0});
     part->CheckGrab();
@@ -120,7 +162,7 @@ TEST_F(PartLocatorTest, WithoutATargetItComplainsAndEveryZoneIsWrong) {
 
 using PartInHandTest = ProgramTest;
 
-TEST_F(PartInHandTest, ThePartLeavesTheHandThatPlacesItAndStaysPut) {
+TEST_F(PartInHandTest, APartPlacedInTheHandStaysPutWhenTheHandMovesOn) {
     const Outcome outcome = PlayScene(kBench, R"(move right Part
                                                  grab right
                                                  move right Socket 1

@@ -1,3 +1,4 @@
+#include "Engine/Graphics/SkinnedMeshRenderer.h"
 #include "Engine/Graphics/Sky.h"
 #include "Runtime/Interaction/Presentation/ArcDrawer.h"
 #include "Runtime/Interaction/Presentation/AudioClipPlayer.h"
@@ -155,6 +156,20 @@ TEST_F(MaterialChangerTest, RestoringUndoesTheLastWholeChangeAndAllSingleOnes) {
     EXPECT_THAT(mesh.materials, ElementsAre(paint, bare));
     EXPECT_FALSE(changer.HasBackedUpMaterials());
     EXPECT_THAT(processed.Values(), ElementsAre(1, 1, 1));
+}
+
+TEST_F(MaterialChangerTest, SkinnedMeshesCountAndEachLineNamesItsRenderersKind) {
+    changer.Object().NewChild("Body").AddComponent<SkinnedMeshRenderer>();
+    changer.logMaterialChanges = true;
+    auto processed = Record(changer.onRenderersProcessed);
+    EXPECT_EQ(changer.GetRendererCount(), 2);
+    changer.ChangeMaterialsOnSelf();
+    changer.ChangeMaterialOnRenderer(changer.GetComponent<LineRenderer>(), paint);
+    EXPECT_THAT(processed.Values(), ElementsAre(2));
+    EXPECT_THAT(Logged(), IsSupersetOf({"MaterialChanger: Changed materials on Part (MeshRenderer)",
+                                        "MaterialChanger: Changed materials on Body (SkinnedMeshRenderer)"}));
+    EXPECT_THAT(Warnings(), ElementsAre("MaterialChanger: Renderer on MaterialChanger is neither a mesh nor a skinned "
+                                        "mesh renderer, skipping"));
 }
 
 TEST_F(MaterialChangerTest, TheRemoteReportsSuccessOnlyWhenTheChangerDidItsWork) {

@@ -1,0 +1,7 @@
+#include "Engine/Graphics/SkinnedMeshRenderer.h"
+
+namespace Engine {
+
+void SkinnedMeshRenderer::Describe(Type<SkinnedMeshRenderer>& type) { type.Include<MeshRenderer>(); }
+
+} // namespace Engine
