@@ -1,5 +1,6 @@
 #include "Runtime/Reporting/ORVDatabaseClient.h"
 
+#include "Engine/Core/Text.h"
 #include "Engine/Services/Files.h"
 #include "Engine/Types/Records.h"
 #include "Runtime/Reporting/Secrets.h"
@@ -39,7 +40,7 @@ std::string ReadAnswer(const std::string& text, std::string Answer::*wanted, std
         if (value.empty()) throw JsonError("the answer lacks what was asked for");
         return value;
     } catch (const JsonError& error) {
-        log.Error("Failed to parse {0} response: {1}", request, error.what());
+        log.Error("Failed to parse {0} response: {1}", request, Excerpt(error.what()));
         return {};
     }
 }
@@ -256,7 +257,8 @@ std::shared_ptr<HttpResponse> ORVDatabaseClient::Send(std::string_view path, Htt
 std::string ORVDatabaseClient::ErrorText(const HttpResponse& response, std::vector<std::string> sentSecrets) const {
     sentSecrets.insert(sentSecrets.end(), {Settings().systemPassword, jwtToken});
     for (const auto& [student, pin] : studentPINCache) sentSecrets.push_back(pin);
-    return response.Error() + " - " + MaskSecrets(response.Text(), sentSecrets);
+    // The answer is the service's to word, so only a short prefix of it goes into a message, and on one line.
+    return response.Error() + " - " + Excerpt(MaskSecrets(response.Text(), sentSecrets));
 }
 
 } // namespace ORV
