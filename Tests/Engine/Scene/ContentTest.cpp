@@ -122,6 +122,13 @@ TEST_F(ContentTest, EachMistakeIsNamedWithItsFilePlaceAndNearestName) {
     EXPECT_THAT(CheckComponent(cases[0].first + "," + cases[2].first), SizeIs(2));
 }
 
+TEST_F(ContentTest, ControlCharactersInAMistakeAreShownEscaped) {
+    EXPECT_THAT(CheckComponent(R"({"type": "Probe", "o\nther\u001b[2J": 1})"),
+                ElementsAre(StartsWith(R"(S.scene.json: Bench.Probe: unknown field 'o\nther\x1b[2J')")));
+    EXPECT_THAT(Check(R"({"objects": [{"name": "B\r\u009bnch", "components": [{"type": "Prob\t"}]}]})"),
+                ElementsAre(StartsWith(R"(S.scene.json: B\r\u009bnch.components[0]: unknown type 'Prob\t')")));
+}
+
 TEST_F(ContentTest, TextThatIsNotSaneJsonIsRefused) {
     const std::pair<std::string, std::string> cases[] = {
         {"{\n\"objects\": [{\"name\"", "S.scene.json: line 2, column 20: "},
