@@ -145,6 +145,7 @@ void ORVDatabaseClient::SaveLocalBackup(const TaskSequenceData& taskSequence) co
 void ORVDatabaseClient::LendConfiguration(const std::shared_ptr<ORVDatabaseConfig>& lent) {
     if (config) return;
     config = lent;
+    if (config) ValidateConfiguration(); // The one checked at creation was none.
     if (hasStarted) StartAutomaticSignIn();
 }
 
@@ -247,7 +248,7 @@ Routine ORVDatabaseClient::ProcessQueue() {
 std::shared_ptr<HttpResponse> ORVDatabaseClient::Send(std::string_view path, HttpRequest request) const {
     if (config) {
         request.url = config->GetEndpoint(path);
-        request.timeoutSeconds = config->requestTimeoutSeconds;
+        request.timeoutSeconds = config->RequestTimeoutInUse();
     }
     const std::string withoutQuery = request.url.substr(0, request.url.find('?'));
     Verbose().Info("{0} {1}", request.method == HttpRequest::Method::Post ? "POST" : "GET", withoutQuery);

@@ -174,7 +174,10 @@ TEST_F(ORVDatabaseClientTest, AConfigurationIsCheckedAtCreationAndWithoutOneNoth
 
     const auto problem = [&](std::string message = "stale") { return config->IsValid(message) ? "valid" : message; };
     EXPECT_EQ(problem(), "valid");
-    config->requestTimeoutSeconds = 0;
+    for (const auto& [given, used] : {std::pair{30, 30}, {1, 1}, {0, 30}, {-5, 30}}) {
+        config->requestTimeoutSeconds = given;
+        EXPECT_EQ(config->RequestTimeoutInUse(), used) << given;
+    }
     EXPECT_EQ(problem(), "Request timeout must be positive");
     config->systemPassword = "";
     EXPECT_EQ(problem(), "System password is required");
