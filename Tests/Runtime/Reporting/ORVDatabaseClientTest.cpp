@@ -124,23 +124,19 @@ TEST_F(ORVDatabaseClientTest, AnAnswerIsQuotedOnOneLineAndOnlyItsStart) {
 TEST_F(ORVDatabaseClientTest, AnUploadIsRetriedThroughEveryKindOfFailure) {
     auto& client = SignedInClient();
     config->requestTimeoutSeconds = 1;
-    peer.answers = {Answer(401, "expired"),
-                    Answer(500, "down"),
-                    ScriptedPeer::kStall,
+    peer.answers = {Answer(401, "expired"), Answer(500, "down"), ScriptedPeer::kStall,
                     "HTTP/1.1 200 OK\r\nContent-Length: 99\r\n\r\n{",
-                    Answer(200, std::string(Http::kLargestAnswer + 1, ' ')),
-                    Answer(200, "{}")};
+                    Answer(200, std::string(Http::kLargestAnswer + 1, ' '))}; // Stored, however long the answer.
     client.SubmitTaskSequence(record, "4321", hear);
     ASSERT_TRUE(AdvanceUntil([&] { return !heard.empty(); }, 60));
 
     EXPECT_THAT(heard, ElementsAre("True: Success"));
     EXPECT_THAT(Errors(), ElementsAre("[DatabaseClient] ❌ Task sequence submission failed: HTTP status 401 - expired",
-                                      EndsWith("HTTP status 500 - down"), HasSubstr("Timeout"), HasSubstr("partial"),
-                                      HasSubstr("too large")));
+                                      EndsWith("HTTP status 500 - down"), HasSubstr("Timeout"), HasSubstr("partial")));
     EXPECT_THAT(peer.requests.back(), EndsWith(ToJson(record)));
 
     // The first retry comes at once, and may share the first attempt's second; the others wait.
-    EXPECT_THAT(data.Files("ORV_Backups"), SizeIs(AnyOf(5, 6)));
+    EXPECT_THAT(data.Files("ORV_Backups"), SizeIs(AnyOf(4, 5)));
 }
 
 TEST_F(ORVDatabaseClientTest, QueuedRecordsReachTheRecoveredServiceOneAtATime) {
