@@ -93,6 +93,7 @@ private:
         Set(CURLOPT_HTTPHEADER, headers.get());
         Set(CURLOPT_TIMEOUT, Clamp<long>(request.timeoutSeconds, 0, kLongestTimeout));
         Set(CURLOPT_QUICK_EXIT, 1L); // Giving up does not wait for a name lookup to end.
+        Set(CURLOPT_SSLVERSION, CURL_SSLVERSION_TLSv1_2);
         Set(CURLOPT_WRITEFUNCTION, &Receive);
         Set(CURLOPT_WRITEDATA, this);
         readsAnswer = request.readsAnswer;

@@ -44,8 +44,8 @@ private:
     std::string text;
 };
 
-/// Web requests that no frame waits for. Certificates and host names are verified, redirects are not
-/// followed, and plain `http` goes to this machine only.
+/// Web requests that no frame waits for. Certificates and host names are verified, TLS is 1.2 or later
+/// whatever the system allows, redirects are not followed, and plain `http` goes to this machine only.
 class Http final : public Service {
 public:
     /// In bytes; a larger answer fails the request, unless its body is not read.
