@@ -44,7 +44,7 @@ ExitStatus NewAsset(const std::string& menu) {
             return Refuse({file + " exists already, and is left as it is."});
         Json::Object members = *type->Write(type->newInstance().get(), Audience::Person).As<Json::Object>();
         members.emplace(members.begin(), "type", AllTypes().NameOf(*type));
-        Disk::Write(file, Json(std::move(members)).Dump(JsonStyle::Pretty) + "\n");
+        Disk::Write(file, Json(std::move(members)).Dump(JsonStyle::Pretty) + "\n", Disk::Access::Shared);
         std::cout << "Wrote " << file << "\n";
         return ExitStatus::Success;
     }

@@ -1,6 +1,9 @@
 #include "Engine/Core/Disk.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/random.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,6 +18,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr int kDraftAttempts = 100;
+
+mode_t FileMode(Access access) { return access == Access::Shared ? 0666 : 0600; }
+mode_t FolderMode(Access access) { return access == Access::Shared ? 0777 : 0700; }
+
 [[noreturn]] void Fail(const std::string& path, int error = errno) {
     throw FileError(path + ": " + std::generic_category().message(error));
 }
@@ -24,6 +32,19 @@ public:
     OpenFile(const std::string& path, int flags, mode_t mode = 0666)
         : path(path), descriptor(open(path.c_str(), flags | O_CLOEXEC, mode)) {
         if (descriptor < 0) Fail(path);
+    }
+
+    /// A file that did not exist before, under the name that `nameOf` gives; another name is tried when
+    /// the first is taken. `name` becomes the one that was made.
+    template <class Name>
+    static OpenFile Create(Name nameOf, mode_t mode, std::string& name) {
+        for (int attempt = 0; attempt < kDraftAttempts; ++attempt) {
+            name = nameOf();
+            const int descriptor = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+            if (descriptor >= 0) return OpenFile(Adopt{}, name, descriptor);
+            if (errno != EEXIST) Fail(name);
+        }
+        Fail(name, EEXIST);
     }
 
     ~OpenFile() { close(descriptor); }
@@ -53,9 +74,19 @@ public:
     }
 
 private:
+    struct Adopt {};
+    OpenFile(Adopt, std::string path, int descriptor) : path(std::move(path)), descriptor(descriptor) {}
+
     std::string path;
     int descriptor;
 };
+
+/// A name beside `path` that no other process can foretell.
+std::string DraftName(const std::string& path) {
+    std::uint64_t salt = 0;
+    if (getrandom(&salt, sizeof salt, 0) != sizeof salt) Fail(path);
+    return fmt::format("{}.{:016x}.partial", path, salt);
+}
 
 } // namespace
 
@@ -64,20 +95,25 @@ bool IsFile(const std::string& path) {
     return fs::is_regular_file(path, error);
 }
 
-void CreateFolder(const std::string& path) {
+void CreateFolder(const std::string& path, Access access) {
+    fs::path made;
+    for (const fs::path& part : fs::absolute(path).lexically_normal()) {
+        made /= part;
+        if (part.empty() || mkdir(made.c_str(), FolderMode(access)) == 0 || errno == EEXIST) continue;
+        Fail(made.string());
+    }
     std::error_code error;
-    fs::create_directories(path, error);
-    if (error) Fail(path, error.value());
+    if (!fs::is_directory(path, error)) Fail(path, error ? error.value() : ENOTDIR);
 }
 
 std::string Read(const std::string& path) { return OpenFile(path, O_RDONLY).ReadAll(); }
 
 void Write(const std::string& path, std::string_view bytes, Access access) {
     const std::string folder = fs::absolute(path).parent_path();
-    CreateFolder(folder);
-    const std::string draft = path + "." + std::to_string(getpid()) + ".partial";
+    CreateFolder(folder, access);
+    std::string draft;
+    const OpenFile file = OpenFile::Create([&] { return DraftName(path); }, FileMode(access), draft);
     try {
-        const OpenFile file(draft, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, access == Access::Shared ? 0666 : 0600);
         file.WriteAll(bytes);
         file.Sync();
         Rename(draft, path);
@@ -89,7 +125,7 @@ void Write(const std::string& path, std::string_view bytes, Access access) {
 }
 
 void Append(const std::string& path, std::string_view bytes) {
-    OpenFile(path, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW).WriteAll(bytes);
+    OpenFile(path, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW, FileMode(Access::OwnerOnly)).WriteAll(bytes);
 }
 
 void Rename(const std::string& from, const std::string& to) {

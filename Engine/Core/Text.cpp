@@ -1,5 +1,6 @@
 #include "Engine/Core/Text.h"
 
+#include <fmt/format.h>
 #include <unicode/numfmt.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
@@ -88,6 +89,30 @@ std::string ReplaceAll(std::string_view text, std::string_view what, std::string
         text.remove_prefix(at + what.size());
     }
     return result.append(text);
+}
+
+std::string EscapeControls(std::string_view text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+        const bool isC1 = byte == 0xC2 && next >= 0x80 && next <= 0x9F; // U+0080 to U+009F, in two bytes.
+        if (byte == '\n') escaped += "\\n";
+        else if (byte == '\r') escaped += "\\r";
+        else if (byte == '\t') escaped += "\\t";
+        else if (byte < 0x20 || byte == 0x7F) escaped += fmt::format("\\x{:02x}", byte);
+        else if (isC1) escaped += fmt::format("\\u{:04x}", next);
+        else escaped += static_cast<char>(byte);
+        i += isC1 ? 1 : 0;
+    }
+    return escaped;
+}
+
+std::string Excerpt(std::string_view text, std::size_t bytes) {
+    if (text.size() <= bytes) return EscapeControls(text);
+    while (bytes > 0 && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80) --bytes;
+    return EscapeControls(text.substr(0, bytes)) + "…";
 }
 
 std::vector<std::string> Split(std::string_view text, char separator) {

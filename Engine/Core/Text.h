@@ -30,6 +30,18 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 
 std::string ReplaceAll(std::string_view text, std::string_view what, std::string_view with);
 
+/// Text from elsewhere made fit for one line of a log or a terminal: line breaks, escapes and every other
+/// control character show as `\n`, `\t`, `\x1b`, `\u009b` and so on, so that it can neither begin a line
+/// of its own nor steer the terminal.
+std::string EscapeControls(std::string_view text);
+
+/// How much of a service's answer a message quotes.
+inline constexpr std::size_t kLongestExcerpt = 200;
+
+/// At most the first `bytes` of `text`, cut between characters and then ending in "…", with its control
+/// characters escaped.
+std::string Excerpt(std::string_view text, std::size_t bytes = kLongestExcerpt);
+
 /// Keeps empty pieces, so there is always one more than there are separators.
 std::vector<std::string> Split(std::string_view text, char separator);
 std::string Join(const std::vector<std::string>& pieces, std::string_view separator);

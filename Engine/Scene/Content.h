@@ -54,6 +54,8 @@ public:
     void ReleaseUnusedAssets();
 
 private:
+    friend class SceneBuilder;
+
     /// A file's result, or why there is none, which every user of the file is told.
     template <class T>
     struct Cached {
@@ -74,6 +76,11 @@ private:
     Cache<std::shared_ptr<Asset>> assets;
     Cache<std::unique_ptr<Scene>> templates;
     int openFiles = 0;
+
+    // A scene and every template that it leads to share one budget of objects, so that templates that
+    // refer to one another cannot fill the memory one file at a time.
+    int buildersAtWork = 0;
+    int objectsInLoad = 0;
 };
 
 /// Reads a file of the content folder, whose references may lead to assets, templates and other files.

@@ -7,7 +7,8 @@
 namespace Engine {
 namespace {
 
-// Templates within templates can multiply, so a few small files could otherwise fill the memory.
+// Templates within templates can multiply, so a few small files could otherwise fill the memory. The
+// bound holds for a load in all, whatever number of files it reaches.
 constexpr int kMostObjects = 200'000;
 constexpr int kDeepest = 200;
 
@@ -36,6 +37,13 @@ T* Take(std::vector<T*>& candidates, Fits fits) {
 }
 
 } // namespace
+
+SceneBuilder::SceneBuilder(Content& content, Problems& problems)
+    : content(content), problems(problems), objectCount(content.objectsInLoad) {
+    if (content.buildersAtWork++ == 0) objectCount = 0;
+}
+
+SceneBuilder::~SceneBuilder() { --content.buildersAtWork; }
 
 void SceneBuilder::BuildScene(Scene& scene) {
     const Json* json = content.GetJson(scene.Path(), problems);

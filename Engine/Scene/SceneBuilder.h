@@ -16,7 +16,11 @@ namespace Engine {
 /// child, and the rest is added.
 class SceneBuilder {
 public:
-    SceneBuilder(Content& content, Problems& problems) : content(content), problems(problems) {}
+    /// The first of the builders at work begins a new budget of objects; those that it leads to share it.
+    SceneBuilder(Content& content, Problems& problems);
+    ~SceneBuilder();
+    SceneBuilder(const SceneBuilder&) = delete;
+    SceneBuilder& operator=(const SceneBuilder&) = delete;
 
     void BuildScene(Scene& scene);
     void BuildTemplate(Scene& holder);
@@ -48,7 +52,7 @@ private:
     Problems& problems;
     std::vector<Unread> unread;
     std::vector<const Json*> openTemplates;
-    int objectCount = 0;
+    int& objectCount; ///< Of the whole load.
     int depth = 0;
 };
 

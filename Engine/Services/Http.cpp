@@ -63,7 +63,7 @@ public:
         if (result == CURLE_WRITE_ERROR) outcome = "The answer is too large";
         else if (result != CURLE_OK) outcome = curl_easy_strerror(result);
         else outcome = status / 100 == 2 ? "" : Format("HTTP status {0}", status);
-        if (result != CURLE_OK) answer.clear();
+        if (result != CURLE_OK || answerTooLarge) answer.clear();
     }
 
     void Deliver() {
@@ -93,8 +93,10 @@ private:
         Set(CURLOPT_HTTPHEADER, headers.get());
         Set(CURLOPT_TIMEOUT, Clamp<long>(request.timeoutSeconds, 0, kLongestTimeout));
         Set(CURLOPT_QUICK_EXIT, 1L); // Giving up does not wait for a name lookup to end.
+        Set(CURLOPT_SSLVERSION, CURL_SSLVERSION_TLSv1_2);
         Set(CURLOPT_WRITEFUNCTION, &Receive);
-        Set(CURLOPT_WRITEDATA, &answer);
+        Set(CURLOPT_WRITEDATA, this);
+        readsAnswer = request.readsAnswer;
         if (local) Set(CURLOPT_PROXY, "");
         if (request.method == HttpRequest::Method::Post) {
             Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
@@ -110,15 +112,19 @@ private:
     void Set(CURLoption option, auto value) { curl_easy_setopt(easy.get(), option, value); }
     void AddHeader(const std::string& line) { headers.reset(curl_slist_append(headers.release(), line.c_str())); }
 
+    /// An answer that is not read may be of any size: what does not fit is let go.
     static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* destination) {
-        auto& text = *static_cast<std::string*>(destination);
-        if (text.size() + count > kLargestAnswer) return 0;
-        text.append(bytes, count);
+        auto& transfer = *static_cast<Transfer*>(destination);
+        transfer.answerTooLarge |= transfer.answer.size() + count > kLargestAnswer;
+        if (transfer.answerTooLarge) return transfer.readsAnswer ? 0 : count;
+        transfer.answer.append(bytes, count);
         return count;
     }
 
     CURLM* multi;
     std::string answer;
+    bool readsAnswer = true;
+    bool answerTooLarge = false;
     std::optional<std::string> outcome; ///< The error, which is empty for a success; nothing while in flight.
     Owned<CURLU, curl_url_cleanup> url{curl_url()};
     Owned<curl_slist, curl_slist_free_all> headers;

@@ -19,6 +19,10 @@ struct HttpRequest {
     std::vector<std::pair<std::string, std::string>> headers; ///< Names and values, sent in this order.
     std::string body;                                         ///< Of a post; sent as it is.
     int timeoutSeconds = 30;                                  ///< In real time; no limit unless it is above 0.
+
+    /// Whether the caller reads the answer's body. One that does not is told only whether the request
+    /// succeeded, and an answer too large to keep does not fail it: the body is then left empty.
+    bool readsAnswer = true;
 };
 
 /// The outcome of a request, once it is done.
@@ -40,11 +44,11 @@ private:
     std::string text;
 };
 
-/// Web requests that no frame waits for. Certificates and host names are verified, redirects are not
-/// followed, and plain `http` goes to this machine only.
+/// Web requests that no frame waits for. Certificates and host names are verified, TLS is 1.2 or later
+/// whatever the system allows, redirects are not followed, and plain `http` goes to this machine only.
 class Http final : public Service {
 public:
-    /// In bytes; a larger answer fails the request.
+    /// In bytes; a larger answer fails the request, unless its body is not read.
     static constexpr std::size_t kLargestAnswer = 1 << 20;
 
     Http();

@@ -1,8 +1,14 @@
 #include "Engine/Services/KeyStore.h"
 
+#include <fcntl.h>
 #include <sodium.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "Engine/Scene/World.h"
@@ -12,12 +18,28 @@ namespace {
 
 using Bytes = std::vector<unsigned char>;
 
-// A protected text is the prefix, then in Base64 the nonce and the sealed secret.
+// A protected text is the prefix, then in Base64 the nonce and the sealed secret. The first form seals
+// the secret alone; the second also binds it to its context, which is not written.
 constexpr std::string_view kAnyVersion = "enc:v";
-constexpr std::string_view kPrefix = "enc:v1:";
+constexpr std::string_view kUnbound = "enc:v1:";
+constexpr std::string_view kBound = "enc:v2:";
+static_assert(kUnbound.size() == kBound.size());
 constexpr int kBase64 = sodium_base64_VARIANT_ORIGINAL;
-constexpr std::size_t kNonceSize = crypto_secretbox_NONCEBYTES;
-constexpr std::size_t kOverhead = kNonceSize + crypto_secretbox_MACBYTES;
+constexpr std::size_t kUnboundNonce = crypto_secretbox_NONCEBYTES;
+constexpr std::size_t kUnboundOverhead = kUnboundNonce + crypto_secretbox_MACBYTES;
+constexpr std::size_t kBoundNonce = crypto_aead_xchacha20poly1305_ietf_NPUBBYTES;
+constexpr std::size_t kBoundOverhead = kBoundNonce + crypto_aead_xchacha20poly1305_ietf_ABYTES;
+constexpr const char kBoundKeyUse[crypto_kdf_CONTEXTBYTES + 1] = "boundpin";
+
+const auto* BytesOf(std::string_view text) { return reinterpret_cast<const unsigned char*>(text.data()); }
+
+/// Closes the descriptor when it goes.
+struct Descriptor {
+    ~Descriptor() {
+        if (number >= 0) close(number);
+    }
+    int number;
+};
 
 std::string KeyPath() {
     const std::string& folder = World::Current().settings.stateFolder;
@@ -44,21 +66,27 @@ Bytes FromBase64(std::string_view text) {
 
 } // namespace
 
-KeyStore::~KeyStore() { sodium_memzero(key.data(), key.size()); }
+KeyStore::~KeyStore() {
+    sodium_memzero(key.data(), key.size());
+    sodium_memzero(boundKey.data(), boundKey.size());
+}
 
 bool KeyStore::IsProtected(std::string_view text) { return text.starts_with(kAnyVersion); }
 
-std::string KeyStore::Protect(std::string_view secret) {
+bool KeyStore::IsCurrent(std::string_view text) { return text.starts_with(kBound); }
+
+std::string KeyStore::Protect(std::string_view secret, std::string_view context) {
     if (!LoadKey()) MakeKey();
-    Bytes box(kOverhead + secret.size());
-    randombytes_buf(box.data(), kNonceSize);
-    crypto_secretbox_easy(box.data() + kNonceSize, reinterpret_cast<const unsigned char*>(secret.data()), secret.size(),
-                          box.data(), key.data());
-    return std::string(kPrefix) + ToBase64(box);
+    Bytes box(kBoundOverhead + secret.size());
+    randombytes_buf(box.data(), kBoundNonce);
+    crypto_aead_xchacha20poly1305_ietf_encrypt(box.data() + kBoundNonce, nullptr, BytesOf(secret), secret.size(),
+                                               BytesOf(context), context.size(), nullptr, box.data(), boundKey.data());
+    return std::string(kBound) + ToBase64(box);
 }
 
-std::optional<std::string> KeyStore::Reveal(std::string_view text) {
-    if (!text.starts_with(kPrefix)) return std::nullopt;
+std::optional<std::string> KeyStore::Reveal(std::string_view text, std::string_view context) {
+    const bool bound = text.starts_with(kBound);
+    if (!bound && !text.starts_with(kUnbound)) return std::nullopt;
     try {
         if (!LoadKey()) return std::nullopt;
     } catch (const FileError& error) {
@@ -66,37 +94,78 @@ std::optional<std::string> KeyStore::Reveal(std::string_view text) {
         return std::nullopt;
     }
 
-    const Bytes box = FromBase64(text.substr(kPrefix.size()));
-    if (box.size() < kOverhead) return std::nullopt;
-    std::string secret(box.size() - kOverhead, '\0');
-    if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(secret.data()), box.data() + kNonceSize,
-                                   box.size() - kNonceSize, box.data(), key.data()) != 0)
-        return std::nullopt;
+    const Bytes box = FromBase64(text.substr(kBound.size()));
+    const std::size_t overhead = bound ? kBoundOverhead : kUnboundOverhead;
+    if (box.size() < overhead) return std::nullopt;
+    std::string secret(box.size() - overhead, '\0');
+    auto* opened = reinterpret_cast<unsigned char*>(secret.data());
+    const int failed = bound ? crypto_aead_xchacha20poly1305_ietf_decrypt(
+                                   opened, nullptr, nullptr, box.data() + kBoundNonce, box.size() - kBoundNonce,
+                                   BytesOf(context), context.size(), box.data(), boundKey.data())
+                             : crypto_secretbox_open_easy(opened, box.data() + kUnboundNonce,
+                                                          box.size() - kUnboundNonce, box.data(), key.data());
+    if (failed != 0) return std::nullopt;
     return secret;
 }
 
 bool KeyStore::LoadKey() {
-    static_assert(sizeof key == crypto_secretbox_KEYBYTES);
+    static_assert(sizeof key == crypto_secretbox_KEYBYTES && sizeof key == crypto_kdf_KEYBYTES);
+    static_assert(sizeof boundKey == crypto_aead_xchacha20poly1305_ietf_KEYBYTES);
     if (hasKey) return true;
     if (sodium_init() < 0) throw FileError("the key store has no source of random numbers");
-    if (!Disk::IsFile(KeyPath())) return false;
 
-    std::string stored = Disk::Read(KeyPath());
-    hasKey = stored.size() == key.size();
-    if (hasKey) std::ranges::copy(stored, key.begin());
-    sodium_memzero(stored.data(), stored.size());
+    const std::string path = KeyPath();
+    const KeyFile found = ReadKey(path);
+    if (found == KeyFile::Untrusted && !untrusted) {
+        LogError("The key in {0} is not a file of this user's own, and is not used", path);
+        untrusted = true;
+    }
+    hasKey = found == KeyFile::Usable;
+    if (hasKey) crypto_kdf_derive_from_key(boundKey.data(), boundKey.size(), 1, kBoundKeyUse, key.data());
     return hasKey;
+}
+
+/// Reads the key without following a link, and only from a plain file of this user's own.
+KeyStore::KeyFile KeyStore::ReadKey(const std::string& path) {
+    const Descriptor file{open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
+    struct stat found {};
+    if (file.number < 0) {
+        const int error = errno;
+        if (error == ENOENT) return KeyFile::Missing;
+        if (error == ELOOP || (lstat(path.c_str(), &found) == 0 && found.st_uid != geteuid()))
+            return KeyFile::Untrusted;
+        throw FileError(path + ": " + std::generic_category().message(error));
+    }
+    if (fstat(file.number, &found) != 0) throw FileError(path + ": " + std::generic_category().message(errno));
+    if (!S_ISREG(found.st_mode) || found.st_uid != geteuid()) return KeyFile::Untrusted;
+    if (found.st_size != static_cast<off_t>(key.size())) return KeyFile::Damaged;
+    if ((found.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
+        LogWarning("The key in {0} was open to other accounts, who may have read it; it is now of mode 0600", path);
+        if (fchmod(file.number, S_IRUSR | S_IWUSR) != 0)
+            throw FileError(path + ": " + std::generic_category().message(errno));
+    }
+
+    std::size_t got = 0;
+    while (got < key.size()) {
+        const ssize_t count = read(file.number, key.data() + got, key.size() - got);
+        if (count > 0) got += count;
+        else if (count == 0 || errno != EINTR) break;
+    }
+    return got == key.size() ? KeyFile::Usable : KeyFile::Damaged;
 }
 
 void KeyStore::MakeKey() {
     const std::string path = KeyPath();
-    if (Disk::IsFile(path)) {
-        LogError("The key in {0} is damaged; a new one takes its place", path);
+    std::error_code error;
+    if (exists(std::filesystem::symlink_status(path, error))) {
+        if (!untrusted) LogError("The key in {0} is damaged; a new one takes its place", path);
         Disk::Rename(path, path + ".unreadable");
     }
     crypto_secretbox_keygen(key.data());
     Disk::Write(path, {reinterpret_cast<const char*>(key.data()), key.size()}, Disk::Access::OwnerOnly);
+    crypto_kdf_derive_from_key(boundKey.data(), boundKey.size(), 1, kBoundKeyUse, key.data());
     hasKey = true;
+    untrusted = false;
 }
 
 } // namespace Engine

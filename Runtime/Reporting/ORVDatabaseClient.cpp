@@ -1,5 +1,6 @@
 #include "Runtime/Reporting/ORVDatabaseClient.h"
 
+#include "Engine/Core/Text.h"
 #include "Engine/Services/Files.h"
 #include "Engine/Types/Records.h"
 #include "Runtime/Reporting/Secrets.h"
@@ -39,7 +40,7 @@ std::string ReadAnswer(const std::string& text, std::string Answer::*wanted, std
         if (value.empty()) throw JsonError("the answer lacks what was asked for");
         return value;
     } catch (const JsonError& error) {
-        log.Error("Failed to parse {0} response: {1}", request, error.what());
+        log.Error("Failed to parse {0} response: {1}", request, Excerpt(error.what()));
         return {};
     }
 }
@@ -144,6 +145,7 @@ void ORVDatabaseClient::SaveLocalBackup(const TaskSequenceData& taskSequence) co
 void ORVDatabaseClient::LendConfiguration(const std::shared_ptr<ORVDatabaseConfig>& lent) {
     if (config) return;
     config = lent;
+    if (config) ValidateConfiguration(); // The one checked at creation was none.
     if (hasStarted) StartAutomaticSignIn();
 }
 
@@ -200,8 +202,10 @@ void ORVDatabaseClient::AcceptToken(const std::string& answer, std::string_view 
 Routine ORVDatabaseClient::Upload(QueuedSubmission submission) {
     SaveLocalBackup(submission.taskSequence);
     const std::string token = jwtToken;
-    const auto response = Send(Format("{0}?pin={1}", ServicePath::kUpload, PercentEncode(submission.pin)),
-                               Authorized(token, PostOf(ToJson(submission.taskSequence))));
+    HttpRequest request = Authorized(token, PostOf(ToJson(submission.taskSequence)));
+    request.readsAnswer = false; // Only the status counts: a long answer must not make a stored record fail.
+    const auto response =
+        Send(Format("{0}?pin={1}", ServicePath::kUpload, PercentEncode(submission.pin)), std::move(request));
     Verbose().Info("Submitting task sequence: {0}", submission.taskSequence.sequenceInfo.name);
     co_await response;
     if (response->Succeeded()) {
@@ -246,7 +250,7 @@ Routine ORVDatabaseClient::ProcessQueue() {
 std::shared_ptr<HttpResponse> ORVDatabaseClient::Send(std::string_view path, HttpRequest request) const {
     if (config) {
         request.url = config->GetEndpoint(path);
-        request.timeoutSeconds = config->requestTimeoutSeconds;
+        request.timeoutSeconds = config->RequestTimeoutInUse();
     }
     const std::string withoutQuery = request.url.substr(0, request.url.find('?'));
     Verbose().Info("{0} {1}", request.method == HttpRequest::Method::Post ? "POST" : "GET", withoutQuery);
@@ -256,7 +260,8 @@ std::shared_ptr<HttpResponse> ORVDatabaseClient::Send(std::string_view path, Htt
 std::string ORVDatabaseClient::ErrorText(const HttpResponse& response, std::vector<std::string> sentSecrets) const {
     sentSecrets.insert(sentSecrets.end(), {Settings().systemPassword, jwtToken});
     for (const auto& [student, pin] : studentPINCache) sentSecrets.push_back(pin);
-    return response.Error() + " - " + MaskSecrets(response.Text(), sentSecrets);
+    // The answer is the service's to word, so only a short prefix of it goes into a message, and on one line.
+    return response.Error() + " - " + Excerpt(MaskSecrets(response.Text(), sentSecrets));
 }
 
 } // namespace ORV

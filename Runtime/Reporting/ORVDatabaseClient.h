@@ -42,7 +42,8 @@ public:
     /// Writes the record's backup file, if the configuration asks for backups. Every upload begins with this.
     void SaveLocalBackup(const TaskSequenceData& taskSequence) const;
 
-    /// Taken only by a client without a configuration, which then signs in as it would have at its start.
+    /// Taken only by a client without a configuration, which then checks it and signs in as it would have
+    /// at its start.
     void LendConfiguration(const std::shared_ptr<ORVDatabaseConfig>& lent);
 
     static void Describe(Engine::Type<ORVDatabaseClient>& type);

@@ -13,6 +13,10 @@ bool ORVDatabaseConfig::IsValid(std::string& errorMessage) const {
     return errorMessage.empty();
 }
 
+int ORVDatabaseConfig::RequestTimeoutInUse() const {
+    return requestTimeoutSeconds > 0 ? requestTimeoutSeconds : ORVDatabaseConfig().requestTimeoutSeconds;
+}
+
 std::string ORVDatabaseConfig::GetEndpoint(std::string_view path) const {
     std::string_view base = apiBaseUrl;
     while (base.ends_with('/')) base.remove_suffix(1);

@@ -27,6 +27,9 @@ public:
     bool verboseLogging = false;
     bool testMode = false; ///< Not read.
 
+    /// `requestTimeoutSeconds` when it is above 0, and otherwise the default: no request waits for ever.
+    int RequestTimeoutInUse() const;
+
     /// `errorMessage` becomes the first thing that is wrong, or empty.
     bool IsValid(std::string& errorMessage) const;
 

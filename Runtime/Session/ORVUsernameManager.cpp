@@ -37,6 +37,10 @@ std::string CleanName(const std::string& name) { return Trim(Regex("[^a-zA-Z0-9 
 
 std::string PreferenceKeyOf(const std::string& studentName) { return PREFS_STUDENT_PIN_PREFIX + studentName; }
 
+// Where a protected PIN lies, and whose it is: a value moved to another student or place reveals nothing.
+std::string MapEntryContext(const std::string& studentName) { return "PIN map entry:" + studentName; }
+std::string PreferenceContext(const std::string& key) { return std::string("preference:") + key; }
+
 } // namespace
 
 void ORVUsernameManager::SetStudentName(const std::string& name) {
@@ -137,7 +141,9 @@ std::string ORVUsernameManager::FindPIN(const std::string& name) {
         return *pin;
     }
     const std::string key = PreferenceKeyOf(name);
-    if (const auto pin = Use<Preferences>().Has(key) ? ReadPIN(Use<Preferences>().Get(key), name) : std::nullopt) {
+    const auto pin =
+        Use<Preferences>().Has(key) ? ReadPIN(Use<Preferences>().Get(key), name, PreferenceContext(key)) : std::nullopt;
+    if (pin) {
         Log().Info("Retrieved PIN for {0} from the preferences store", name);
         return studentPINMap[name] = *pin;
     }
@@ -157,18 +163,23 @@ void ORVUsernameManager::LoadPINMap() {
     if (mapFileUnreadable) return;
 
     studentPINMap.Clear();
+    bool hasEarlierForm = false;
     for (const auto& [name, value] : *stored.entries) {
-        if (const auto pin = ReadPIN(value, name)) studentPINMap[name] = *pin;
+        const auto pin = ReadPIN(value, name, MapEntryContext(name));
+        if (pin) studentPINMap[name] = *pin;
         else studentPINMap.Remove(name);
+        hasEarlierForm |= pin && !KeyStore::IsCurrent(value);
     }
     Log().Info("Loaded {0} student PINs from file", studentPINMap.size());
+    if (hasEarlierForm) SavePINMap(); // So that a clear or unbound PIN is read from it only once.
 }
 
 void ORVUsernameManager::SavePINMap() {
     if (!IsInstance()) return; // Only the registered store has read the file.
     try {
         std::vector<StudentPINEntry> entries;
-        for (const auto& [name, pin] : studentPINMap) entries.push_back({name, Use<KeyStore>().Protect(pin)});
+        for (const auto& [name, pin] : studentPINMap)
+            entries.push_back({name, Use<KeyStore>().Protect(pin, MapEntryContext(name))});
 
         const Files& files = Use<Files>();
         if (mapFileUnreadable && files.Exists(PIN_MAP_FILENAME))
@@ -181,27 +192,31 @@ void ORVUsernameManager::SavePINMap() {
     }
 }
 
-/// The preferences are saved as a whole, so any save would write an old clear PIN out again.
+/// The preferences are saved as a whole, so any save would write an old clear PIN out again. A PIN of the
+/// earlier protected form is bound to its key as well; one that cannot be revealed stays as it is.
 void ORVUsernameManager::ProtectClearPreferences() const {
     Preferences& preferences = Use<Preferences>();
     for (const std::string& key : preferences.Keys()) {
         const std::string value = preferences.Get(key);
-        if (key.starts_with(PREFS_STUDENT_PIN_PREFIX) && !KeyStore::IsProtected(value)) WritePreference(key, value);
+        if (!key.starts_with(PREFS_STUDENT_PIN_PREFIX) || KeyStore::IsCurrent(value)) continue;
+        const auto pin = KeyStore::IsProtected(value) ? Use<KeyStore>().Reveal(value, PreferenceContext(key)) : value;
+        if (pin) WritePreference(key, *pin);
     }
     preferences.Save();
 }
 
 void ORVUsernameManager::WritePreference(const std::string& key, const std::string& pin) const {
     try {
-        Use<Preferences>().Set(key, Use<KeyStore>().Protect(pin));
+        Use<Preferences>().Set(key, Use<KeyStore>().Protect(pin, PreferenceContext(key)));
     } catch (const FileError& error) {
         Log().Error("Failed to protect {0}: {1}", key, error.what());
     }
 }
 
-std::optional<std::string> ORVUsernameManager::ReadPIN(const std::string& stored, const std::string& name) const {
+std::optional<std::string> ORVUsernameManager::ReadPIN(const std::string& stored, const std::string& name,
+                                                       const std::string& context) const {
     if (!KeyStore::IsProtected(stored)) return stored;
-    std::optional<std::string> pin = Use<KeyStore>().Reveal(stored);
+    std::optional<std::string> pin = Use<KeyStore>().Reveal(stored, context);
     if (!pin) Log().Error("The stored PIN of {0} can no longer be decrypted and is ignored", name);
     return pin;
 }

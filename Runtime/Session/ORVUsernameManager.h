@@ -9,7 +9,8 @@
 namespace ORV {
 
 /// Knows who is using the headset, and keeps students' PINs from one run to the next. A PIN is clear
-/// only in memory: it is stored protected, and never logged.
+/// only in memory: it is stored protected, bound to its student and to the place where it lies, and never
+/// logged.
 class ORVUsernameManager final : public Engine::Singleton<ORVUsernameManager> {
 public:
     std::string defaultStudentName = "student";
@@ -47,7 +48,9 @@ private:
     void SavePINMap();
     void ProtectClearPreferences() const;
     void WritePreference(const std::string& key, const std::string& pin) const;
-    std::optional<std::string> ReadPIN(const std::string& stored, const std::string& name) const;
+    /// `context` is where the value was found.
+    std::optional<std::string> ReadPIN(const std::string& stored, const std::string& name,
+                                       const std::string& context) const;
 
     Engine::Logger Log() const { return {enableLogging, "[UsernameManager] "}; }
 

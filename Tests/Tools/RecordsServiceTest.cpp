@@ -68,8 +68,14 @@ TEST_F(RecordsServiceTest, ItsCertificateTokensAndRecordsOutlastARestartAndNoPIN
 
     EXPECT_THAT(service.Uploads("/../../x"), ElementsAre(R"({"userId": "first"})", R"({"userId": "second"})"));
     using std::filesystem::perms;
-    EXPECT_EQ(std::filesystem::status(service.folder.PathOf("key.pem")).permissions(),
-              perms::owner_read | perms::owner_write);
+    const auto modeOf = [&](const std::string& file) {
+        return std::filesystem::status(service.folder.PathOf(file)).permissions();
+    };
+    const std::string record = service.folder.Files("records").front();
+    EXPECT_EQ(modeOf("key.pem"), perms::owner_read | perms::owner_write);
+    EXPECT_EQ(modeOf(record), perms::owner_read | perms::owner_write);
+    for (const std::string& folder : {std::string("records"), std::filesystem::path(record).parent_path().string()})
+        EXPECT_EQ(modeOf(folder), perms::owner_all) << folder;
 }
 
 TEST_F(RecordsServiceTest, WhenItCannotStartItSaysWhyInOneSentence) {

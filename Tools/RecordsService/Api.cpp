@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "Engine/Core/Disk.h"
+#include "Engine/Core/Text.h"
 #include "Engine/Services/Http.h"
 #include "Engine/Types/Records.h"
 #include "Runtime/Reporting/TaskSequenceData.h"
@@ -55,7 +56,7 @@ void Api::ServeOn(httplib::Server& server) {
             const auto [status, body] = Answer([&] { return (this->*handle)(request); });
             response.status = status;
             response.set_content(body, "application/json");
-            std::cout << request.method << ' ' << request.path << ' ' << status << std::endl;
+            std::cout << request.method << ' ' << EscapeControls(request.path) << ' ' << status << std::endl;
         };
     };
     server.Post(ServicePath::kLogin, handler(&Api::Login));

@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "Engine/Audio/AudioSource.h"
+#include "Engine/Core/Text.h"
 #include "Engine/Graphics/MeshRenderer.h"
 #include "Tests/Engine/Scene/Probe.h"
 
@@ -121,6 +122,13 @@ TEST_F(ContentTest, EachMistakeIsNamedWithItsFilePlaceAndNearestName) {
     EXPECT_THAT(CheckComponent(cases[0].first + "," + cases[2].first), SizeIs(2));
 }
 
+TEST_F(ContentTest, ControlCharactersInAMistakeAreShownEscaped) {
+    EXPECT_THAT(CheckComponent(R"({"type": "Probe", "o\nther\u001b[2J": 1})"),
+                ElementsAre(StartsWith(R"(S.scene.json: Bench.Probe: unknown field 'o\nther\x1b[2J')")));
+    EXPECT_THAT(Check(R"({"objects": [{"name": "B\r\u009bnch", "components": [{"type": "Prob\t"}]}]})"),
+                ElementsAre(StartsWith(R"(S.scene.json: B\r\u009bnch.components[0]: unknown type 'Prob\t')")));
+}
+
 TEST_F(ContentTest, TextThatIsNotSaneJsonIsRefused) {
     const std::pair<std::string, std::string> cases[] = {
         {"{\n\"objects\": [{\"name\"", "S.scene.json: line 2, column 20: "},
@@ -138,6 +146,26 @@ TEST_F(ContentTest, ATemplateThatContainsItselfAndALinkOutOfTheFolderAreRefused)
     EXPECT_THAT(Check("{}"), ElementsAre("Hen.template.json: Hen.from: 'Egg.template.json' contains itself",
                                          "Egg.template.json: Egg/Hen.from: 'Hen.template.json' contains itself",
                                          HasSubstr("leads out of the content folder")));
+}
+
+TEST_F(ContentTest, TemplatesThatReferToOneAnotherShareOneBudgetOfObjects) {
+    // A placed copy counts as two objects, so L4 holds 22,221 objects, and each F over 110,000: under the
+    // bound, which each F passes once it is taken with the F that it refers to.
+    content.Write("L0.template.json", "{}");
+    for (int level = 1; level <= 4; ++level) {
+        std::vector<std::string> copies(10, Format(R"({"from": "L{0}.template.json"})", level - 1));
+        content.Write(Format("L{0}.template.json", level), R"({"children": [)" + Join(copies, ", ") + "]}");
+    }
+    const std::vector<std::string> copies(5, R"({"from": "L4.template.json"})");
+    for (int i = 1; i <= 3; ++i)
+        content.Write(Format("F{0}.template.json", i),
+                      Format(R"({"children": [{0}], "components": [{"type": "Probe", "other": "F{1}.template.json"}]})",
+                             Join(copies, ", "), i + 1));
+    content.Write("F4.template.json", "{}");
+    content.Write("S.scene.json", R"({"objects": [{"components": [{"type": "Probe", "other": "F1.template.json"}]}]})");
+    Problems problems;
+    EXPECT_EQ(Content(types, content.Path()).BuildScene("S.scene.json", -1, problems), nullptr);
+    EXPECT_THAT(problems, Contains(HasSubstr("more than 200000 objects")));
 }
 
 } // namespace

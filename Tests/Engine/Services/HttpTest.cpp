@@ -51,6 +51,19 @@ TEST_F(HttpTest, UnsafeRequestsAreNeverSentAndRedirectsNeverFollowed) {
     EXPECT_THAT(peer.requests, SizeIs(1));
 }
 
+TEST_F(HttpTest, AnAnswerTooLargeToKeepFailsOnlyARequestThatReadsIt) {
+    auto& peer = Use<ScriptedPeer>();
+    const std::string large(Http::kLargestAnswer + 1, 'x');
+    for (const bool reads : {true, false}) {
+        peer.answers = {ScriptedPeer::Answer(200, large), ScriptedPeer::Answer(500, large)};
+        const auto stored = Fetch({.url = peer.Url(), .readsAnswer = reads});
+        const auto refused = Fetch({.url = peer.Url(), .readsAnswer = reads});
+        EXPECT_EQ(stored->Error(), reads ? "The answer is too large" : "") << reads;
+        EXPECT_EQ(refused->Error(), reads ? "The answer is too large" : "HTTP status 500") << reads;
+        EXPECT_EQ(stored->Text() + refused->Text(), "") << reads;
+    }
+}
+
 TEST_F(HttpTest, APeerHearsNothingUnlessItsCertificateIsTrustedAndNamesIt) {
     const RecordsService service;
     const RecordsService impostor;

@@ -103,26 +103,40 @@ TEST_F(ORVDatabaseClientTest, SecretsThatTheServiceEchoesAreMaskedAndOnlyAFailed
     EXPECT_EQ(client.GetQueuedSubmissionCount(), 0);
 }
 
+TEST_F(ORVDatabaseClientTest, AnAnswerIsQuotedOnOneLineAndOnlyItsStart) {
+    auto& client = SignedInClient();
+    const std::string forged = "\n[info] [DatabaseClient] ✅ Task sequence submitted successfully\x1b[1A\x1b[2K\r\u009b";
+    const std::string shown =
+        R"(\n[info] [DatabaseClient] ✅ Task sequence submitted successfully\x1b[1A\x1b[2K\r\u009b)";
+    const std::pair<std::string, std::string> cases[] = {
+        {forged + std::string(300, 'x'), shown + std::string(200 - forged.size(), 'x') + "…"},
+        {std::string(199, 'a') + "é", std::string(199, 'a') + "…"},
+        {std::string(200, 'a'), std::string(200, 'a')},
+    };
+    for (const auto& [answer, quoted] : cases) {
+        Run(client.GetOrCreatePIN("Ada", hearAnswer), Answer(500, answer));
+        EXPECT_EQ(heard.back(), "False: HTTP status 500 - " + quoted);
+        EXPECT_EQ(Errors().back(), "[DatabaseClient] Get PIN failed: HTTP status 500 - " + quoted);
+    }
+    EXPECT_THAT(Logged(), Each(Not(ContainsRegex("[\n\r\x1b]"))));
+}
+
 TEST_F(ORVDatabaseClientTest, AnUploadIsRetriedThroughEveryKindOfFailure) {
     auto& client = SignedInClient();
     config->requestTimeoutSeconds = 1;
-    peer.answers = {Answer(401, "expired"),
-                    Answer(500, "down"),
-                    ScriptedPeer::kStall,
+    peer.answers = {Answer(401, "expired"), Answer(500, "down"), ScriptedPeer::kStall,
                     "HTTP/1.1 200 OK\r\nContent-Length: 99\r\n\r\n{",
-                    Answer(200, std::string(Http::kLargestAnswer + 1, ' ')),
-                    Answer(200, "{}")};
+                    Answer(200, std::string(Http::kLargestAnswer + 1, ' '))}; // Stored, however long the answer.
     client.SubmitTaskSequence(record, "4321", hear);
     ASSERT_TRUE(AdvanceUntil([&] { return !heard.empty(); }, 60));
 
     EXPECT_THAT(heard, ElementsAre("True: Success"));
     EXPECT_THAT(Errors(), ElementsAre("[DatabaseClient] ❌ Task sequence submission failed: HTTP status 401 - expired",
-                                      EndsWith("HTTP status 500 - down"), HasSubstr("Timeout"), HasSubstr("partial"),
-                                      HasSubstr("too large")));
+                                      EndsWith("HTTP status 500 - down"), HasSubstr("Timeout"), HasSubstr("partial")));
     EXPECT_THAT(peer.requests.back(), EndsWith(ToJson(record)));
 
     // The first retry comes at once, and may share the first attempt's second; the others wait.
-    EXPECT_THAT(data.Files("ORV_Backups"), SizeIs(AnyOf(5, 6)));
+    EXPECT_THAT(data.Files("ORV_Backups"), SizeIs(AnyOf(4, 5)));
 }
 
 TEST_F(ORVDatabaseClientTest, QueuedRecordsReachTheRecoveredServiceOneAtATime) {
@@ -156,7 +170,10 @@ TEST_F(ORVDatabaseClientTest, AConfigurationIsCheckedAtCreationAndWithoutOneNoth
 
     const auto problem = [&](std::string message = "stale") { return config->IsValid(message) ? "valid" : message; };
     EXPECT_EQ(problem(), "valid");
-    config->requestTimeoutSeconds = 0;
+    for (const auto& [given, used] : {std::pair{30, 30}, {1, 1}, {0, 30}, {-5, 30}}) {
+        config->requestTimeoutSeconds = given;
+        EXPECT_EQ(config->RequestTimeoutInUse(), used) << given;
+    }
     EXPECT_EQ(problem(), "Request timeout must be positive");
     config->systemPassword = "";
     EXPECT_EQ(problem(), "System password is required");

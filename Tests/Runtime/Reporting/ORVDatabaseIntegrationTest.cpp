@@ -91,6 +91,14 @@ TEST_F(ORVDatabaseIntegrationTest, AClientSignsInOnceWhetherItIsLentItsConfigura
     EXPECT_THAT(service.Requests(), ElementsAre("POST /api/auth/login 200", "POST /api/auth/login 200"));
 }
 
+TEST_F(ORVDatabaseIntegrationTest, ALentConfigurationIsCheckedAsOneOfTheClientsOwnWouldBe) {
+    config->requestTimeoutSeconds = 0;
+    auto& uploader = StartUploader();
+    EXPECT_THAT(Errors(), ElementsAre(HasSubstr("No configuration assigned!"),
+                                      "[DatabaseClient] Configuration invalid: Request timeout must be positive"));
+    EXPECT_TRUE(AdvanceUntil([&] { return uploader.IsConnected(); }));
+}
+
 TEST_F(ORVDatabaseIntegrationTest, AStudentWithoutAPINGetsOneFromTheServiceOnce) {
     StartUploader();
     SignIn("Ada");

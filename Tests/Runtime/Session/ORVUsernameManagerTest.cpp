@@ -1,7 +1,9 @@
 #include "Runtime/Session/ORVUsernameManager.h"
 
 #include <filesystem>
+#include <regex>
 
+#include "Engine/Core/Text.h"
 #include "Engine/Services/Preferences.h"
 #include "Tests/Support/WorldTest.h"
 
@@ -14,6 +16,15 @@ using ORVUsernameManagerTest = WorldTest;
 constexpr const char* kMapFile = "orv_student_pins.json";
 
 ORVUsernameManager& Store() { return ORVUsernameManager::Instance(); }
+
+/// The protected values in a file's text, quoted, in file order.
+std::vector<std::string> SealedIn(const std::string& text) {
+    const std::regex sealed(R"("enc:[^"]+")");
+    std::vector<std::string> found;
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), sealed); match != std::sregex_iterator(); ++match)
+        found.push_back(match->str());
+    return found;
+}
 
 TEST_F(ORVUsernameManagerTest, NamesAreCleanedAndOutliveTheProcess) {
     for (auto [given, kept] :
@@ -53,6 +64,52 @@ TEST_F(ORVUsernameManagerTest, ClearPINsAreReadAndRewrittenProtected) {
     EXPECT_EQ(Store().GetOrCreatePINForStudent("Ana"), "4821");
     EXPECT_EQ(Use<Preferences>().Get("Volume"), "3");
     for (const std::string& file : data.Files()) EXPECT_THAT(data.Read(file), Not(ContainsRegex("4821|7305|9160")));
+}
+
+TEST_F(ORVUsernameManagerTest, PINsOfTheEarlierProtectedFormAreReadOnceAndRewrittenBound) {
+    // Written by a version that bound a PIN to nothing, with this key.
+    state.Write("secrets.key", std::string(32, 'k'));
+    std::filesystem::permissions(state.PathOf("secrets.key"), std::filesystem::perms::owner_read);
+    data.Write(kMapFile, R"({"entries": [{"studentName": "Ana",
+                            "pin": "enc:v1:NDtCSVBXXmVsc3qBiI+WnaSrsrnAx87VsvKAIzrrVTrIyc+ayJ7hDNwO5UI="}]})");
+    data.Write("preferences.json",
+               R"({"ORV_PIN_Ben": "enc:v1:Nz5FTFNaYWhvdn2Ei5KZoKeutbzDytHYah+d6qx7U2Tnf9FBEC+VgkdVWWw="})");
+    Store();
+    for (const std::string& file : data.Files()) EXPECT_THAT(data.Read(file), Not(HasSubstr("enc:v1:"))) << file;
+
+    Restart();
+    EXPECT_EQ(Store().GetOrCreatePINForStudent("Ana"), "4821");
+    EXPECT_EQ(Store().GetOrCreatePINForStudent("Ben"), "7305");
+    EXPECT_THAT(Errors(), IsEmpty());
+}
+
+TEST_F(ORVUsernameManagerTest, AProtectedPINMovedToAnotherStudentOrPlaceCountsAsNone) {
+    const auto swapped = [](const std::string& text) {
+        const std::vector<std::string> found = SealedIn(text);
+        return ReplaceAll(ReplaceAll(ReplaceAll(text, found.at(0), "@"), found.at(1), found.at(0)), "@", found.at(1));
+    };
+    for (const std::string moved : {kMapFile, "preferences.json", "both"}) {
+        Store().SetPINForStudent("Ana", "4821");
+        Store().SetPINForStudent("Ben", "7305");
+        Restart(); // Which saves, so that the files are altered in a world that has no store to save them again.
+        const std::string map = data.Read(kMapFile);
+        if (moved == "both") { // Each student's map entry in place of their own preference.
+            const std::vector<std::string> entries = SealedIn(map);
+            data.Write("preferences.json",
+                       R"({"ORV_PIN_Ana": )" + entries.at(0) + R"(, "ORV_PIN_Ben": )" + entries.at(1) + "}");
+        } else {
+            data.Write(moved, swapped(data.Read(moved)));
+        }
+        std::filesystem::remove(data.PathOf(moved == kMapFile ? "preferences.json" : kMapFile));
+        Restart();
+        EXPECT_EQ(Store().GetOrCreatePINForStudent("Ana"), "") << moved;
+        EXPECT_EQ(Store().GetOrCreatePINForStudent("Ben"), "") << moved;
+        EXPECT_THAT(Errors(), ElementsAre(HasSubstr("PIN of Ana can no longer be decrypted"),
+                                          HasSubstr("PIN of Ben can no longer be decrypted")))
+            << moved;
+        Store().ClearAllStudentData();
+        ClearLog();
+    }
 }
 
 TEST_F(ORVUsernameManagerTest, APINWhoseKeyIsGoneCountsAsNone) {
