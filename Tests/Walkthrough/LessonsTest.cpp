@@ -23,7 +23,11 @@ protected:
                                              "Lay Fabric: Completed"};
 };
 
-TEST_F(LessonsTest, TheShippedContentIsSound) { ExpectClean(Orv({"check"})); }
+TEST_F(LessonsTest, TheShippedContentIsSound) {
+    const Outcome check = Orv({"check"});
+    ExpectClean(check);
+    EXPECT_THAT(check.output, HasSubstr("Nothing is wrong")); // Not even a warning.
+}
 
 TEST_F(LessonsTest, TheGuidedLessonReachesTheServiceAsCompletedAndLeavesItsFiles) {
     std::string steps;
