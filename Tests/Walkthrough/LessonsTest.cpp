@@ -99,8 +99,37 @@ TEST_F(AuthoringGuideTest, ItsLessonPlaysAndItsListingsAreTheFiles) {
     const Outcome run = Play("docs/example", Read("docs/example/student.script"));
     ExpectClean(run);
     EXPECT_THAT(run.Lines("= "), ElementsAre("\"Done.\""));
-    for (const std::string file : {"project.json", "TaskGraph.asset.json", "Resin.scene.json", "student.script"})
+    for (const std::string file : {"project.json", "TaskGraph.asset.json", "Resin.scene.json", "student.script",
+                                   "lobby/Back.json", "lobby/Experience.json", "lobby/Button.json"})
         EXPECT_THAT(Read("docs/authoring.md"), HasSubstr(Read("docs/example/" + file))) << file;
+}
+
+/// The guide's last step, taken on the shipped lobby.
+TEST_F(LessonsTest, TheGuidesLessonIsOfferedStartedAndRecordedByTheLobby) {
+    using Engine::ReplaceAll;
+    using Engine::Disk::Read;
+    const auto amend = [&](const std::string& file, const std::string& before, const std::string& added) {
+        ASSERT_THAT(content.Read(file), HasSubstr(before)) << file;
+        content.Write(file, ReplaceAll(content.Read(file), before, added + before));
+    };
+    content.Write("Resin/TaskGraph.asset.json", Read("docs/example/TaskGraph.asset.json"));
+    content.Write("Resin/Resin.scene.json", ReplaceAll(Read("docs/example/Resin.scene.json"), R"("TaskGraph.asset)",
+                                                       R"("Resin/TaskGraph.asset)"));
+    amend("Resin/Resin.scene.json", R"(  { "name": "Sequence")", Read("docs/example/lobby/Back.json"));
+    amend("project.json", R"("Workshop/Workshop.scene.json")", R"("Resin/Resin.scene.json", )");
+    amend("Lobby/Experiences.asset.json", R"(    { "experienceId": "ply-repair")",
+          Read("docs/example/lobby/Experience.json"));
+    amend("Lobby/Lobby.scene.json", R"(            { "name": "Course Title")", Read("docs/example/lobby/Button.json"));
+    ExpectClean(Orv({"check", "--content", content.Path()}));
+
+    const std::string lesson = Read("docs/example/student.script");
+    const Outcome run = Walk(SignIn() + Choose("Resin") + "until 10 Successfully transitioned\nwait 1\n" + lesson +
+                             "until 15 Successfully submitted\nclick Back\nuntil 2 Successfully returned to lobby\n");
+    ExpectClean(run);
+    EXPECT_THAT(run.Lines("[warning] "), Each(Not(HasSubstr("not found in compatible experiences"))));
+    EXPECT_EQ(LastRecord().sequenceInfo.name, "Resin Basics");
+    EXPECT_EQ(LastRecord().sequenceMetrics.completionStatus, "Completed");
+    EXPECT_THAT(data.Read(data.Files("sequence_report_").at(0)), HasSubstr("Experience: Resin Basics"));
 }
 
 } // namespace
