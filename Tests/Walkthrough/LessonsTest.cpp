@@ -1,5 +1,6 @@
 #include "Engine/Core/Disk.h"
 #include "Engine/Core/Text.h"
+#include "Engine/Types/Records.h"
 #include "Tests/Walkthrough/WalkthroughTest.h"
 
 namespace Tests {
@@ -90,6 +91,28 @@ TEST_F(LessonsTest, TheLobbyTakesAnAccentedNameAndRecoversFromAFailedTransition)
                              Choose("Guided") + "until 10 Successfully transitioned");
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_THAT(run.Lines("= "), ElementsAre(Not(HasSubstr("-10000"))));
+}
+
+TEST_F(LessonsTest, SigningOutLetsTheNextStudentSignInAndBeRecordedUnderTheirOwnPIN) {
+    std::string jose;
+    for (const char digit : {'1', '3', '5', '7'})
+        jose += Engine::Format("click ORV_Keyboard/Keys/AlphabeticLayout/Key_{0}\n", std::string(1, digit));
+    const Outcome run =
+        Walk(SignIn() + "click Selector/Panel/Course\n" + RepairAndReturn() + "wait 1\n" +
+             "click \"Selector/Panel/Sign Out\"\nwait 0.5\n" +
+             "print ORV_Keyboard SceneObject.active\nprint Selector/Panel/Continue SceneObject.active\n" + jose +
+             "until 1 Welcome, José Álvarez!\nwait 1.5\n" + Choose("Assessment") + RepairAndReturn());
+    ExpectClean(run);
+    EXPECT_THAT(run.Lines("= "), ElementsAre("true", "false"));
+    EXPECT_THAT(run.Lines("[info] "), Contains("User logged out: Aoife O'Brien"));
+
+    const std::vector<std::string> hers = service.Uploads(kPin);
+    const std::vector<std::string> his = service.Uploads("1357");
+    ASSERT_THAT(his, SizeIs(1));
+    EXPECT_THAT(hers, Each(AllOf(HasSubstr("Aoife"), Not(HasSubstr("Assessment")))));
+    const auto record = Engine::FromJson<ORV::TaskSequenceData>(his.at(0));
+    EXPECT_EQ(record.userId, "José Álvarez");
+    EXPECT_EQ(record.sequenceInfo.name, "Ply Repair Assessment");
 }
 
 using AuthoringGuideTest = ProgramTest;
