@@ -8,6 +8,7 @@
 #include "Engine/Core/Text.h"
 #include "Engine/RegisterTypes.h"
 #include "Engine/Scene/World.h"
+#include "Player/LessonCheck.h"
 #include "Runtime/RegisterTypes.h"
 
 namespace Player {
@@ -27,8 +28,17 @@ const TypeRegistry& AllTypes() {
 
 ExitStatus Check(const std::string& content) {
     World world(AllTypes(), {.contentFolder = content});
-    if (const Problems problems = world.content.Check(); !problems.empty()) return Refuse(problems);
-    std::cout << "Nothing is wrong in '" << content << "'.\n";
+    Problems problems = world.content.Check();
+    Problems warnings;
+    // A folder without a project may not be content at all, and is not searched.
+    if (!world.content.GetProject().scenes.empty()) CheckLessons(world.content, problems, warnings);
+    const ExitStatus status = problems.empty() ? ExitStatus::Success : Refuse(problems);
+    for (const std::string& warning : warnings) std::cout << warning << "\n";
+    if (status != ExitStatus::Success) return status;
+    if (warnings.empty()) std::cout << "Nothing is wrong in '" << content << "'.\n";
+    else
+        std::cout << Format("Nothing stops '{0}' from playing, but look at the {1} above.\n", content,
+                            warnings.size() == 1 ? "warning" : Format("{0} warnings", warnings.size()));
     return ExitStatus::Success;
 }
 

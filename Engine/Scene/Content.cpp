@@ -68,7 +68,7 @@ Problems Content::Check() {
     Problems problems;
     LoadProject(problems);
     if (!GetJson(kProjectFile, problems)) return {problems.front()}; // This may not be a content folder at all.
-    for (const std::string& path : FilesBelow(folder)) {
+    for (const std::string& path : Files()) {
         if (path.ends_with(kSceneEnding)) BuildScene(path, -1, problems);
         if (path.ends_with(kTemplateEnding)) GetTemplate(path, problems);
         if (path.ends_with(kAssetEnding)) GetAsset(path, problems);
@@ -76,6 +76,8 @@ Problems Content::Check() {
     DropRepeats(problems);
     return problems;
 }
+
+std::vector<std::string> Content::Files() const { return FilesBelow(folder); }
 
 std::unique_ptr<Scene> Content::BuildScene(const std::string& path, int buildIndex, Problems& problems) {
     Problems found;

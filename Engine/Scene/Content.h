@@ -40,6 +40,9 @@ public:
     /// Loads the project and every scene, template and asset in the folder, and runs none of them.
     Problems Check();
 
+    /// The path in the folder of every file below it, in order.
+    std::vector<std::string> Files() const;
+
     /// The scene is inert until it is opened.
     std::unique_ptr<Scene> BuildScene(const std::string& path, int buildIndex, Problems& problems);
 

@@ -1,5 +1,6 @@
 #include "Player/Controls/Controls.h"
 
+#include "Assets/_Module1/Scripts/Drawing/SharpiePen.h"
 #include "Engine/Core/Text.h"
 #include "Engine/UI/Overlay.h"
 
@@ -26,6 +27,14 @@ std::string Emphasised(std::string_view text) {
         inside = !inside;
     }
     return marked;
+}
+
+/// ", black ink" or ", silver ink" for a stylus that inks as a pen, which its back button switches.
+std::string InkOf(const SceneObject* stylus) {
+    using ORV::Module1::Drawing::InkColor;
+    const auto* pen = stylus ? stylus->GetComponent<ORV::Module1::Drawing::SharpiePen>() : nullptr;
+    if (!pen) return "";
+    return pen->Ink() == InkColor::Silver ? ", silver ink" : ", black ink";
 }
 
 } // namespace
@@ -130,8 +139,8 @@ std::string Controls::Hint() const {
     case Load::Tool:
         return Emphasised(kDraw);
     case Load::Stylus:
-        return Emphasised(Format("{0}  ·  *1*–*9* pressure, now {1:F0}%  ·  *F*, *B* front and back button", kDraw,
-                                 hand.pressure * 100));
+        return Emphasised(Format("{0}  ·  *1*–*9* pressure, now {1:F0}%{2}  ·  *F*, *B* front and back button", kDraw,
+                                 hand.pressure * 100, InkOf(hand.Carried())));
     case Load::Thing:
         return Emphasised("Move it with the mouse  ·  *Click* to put it down");
     case Load::Nothing:

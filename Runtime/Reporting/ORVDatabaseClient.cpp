@@ -240,6 +240,12 @@ Routine ORVDatabaseClient::ProcessQueue() {
             co_await upload;
         } else {
             Log().Info("Not authenticated. Pausing queue processing.");
+            // A service that could not be reached at the start would otherwise hold the queue for good.
+            if (Settings().autoSubmitEnabled) {
+                Routine signIn = AutoLogin();
+                co_await signIn;
+                if (isAuthenticated) continue;
+            }
         }
         const Seconds pause(Settings().retryDelaySeconds);
         if (!submissionQueue.empty()) co_await pause;

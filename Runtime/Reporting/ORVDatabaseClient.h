@@ -35,7 +35,8 @@ public:
     /// Asks the service once per name.
     Engine::Routine GetOrCreatePIN(std::string studentName, AnswerCallback callback = {});
 
-    /// Uploads, queues or refuses the record. While it is queued the callback waits.
+    /// Uploads, queues or refuses the record. While it is queued the callback waits, and a queue that finds the
+    /// client signed out signs it in again, once per retry delay, if automatic submission is on.
     void SubmitTaskSequence(TaskSequenceData taskSequence, std::string pin, SubmitCallback callback = {});
     int GetQueuedSubmissionCount() const { return Engine::CountOf(submissionQueue); }
 

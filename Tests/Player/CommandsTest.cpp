@@ -1,3 +1,5 @@
+#include "Engine/Core/Disk.h"
+#include "Engine/Core/Text.h"
 #include "Tests/Support/Program.h"
 
 namespace Tests {
@@ -59,6 +61,56 @@ TEST_F(CommandsTest, BadContentAndBadUsageGiveStatus2) {
     EXPECT_EQ(Orv({"play", "--nonsense"}).status, 2);
     EXPECT_EQ(Orv({"describe", "Nonsense"}).status, 2);
     EXPECT_THAT(Orv({"check", "--content", data.Path()}).Lines("project.json: "), SizeIs(1));
+}
+
+TEST_F(CommandsTest, CheckFindsWhatLoadsButCannotPlayAndWarnsOfTasksThatWillNotBind) {
+    struct Case {
+        std::string file, from, to, line;
+        int status;
+    };
+    const std::string panel = "Sign In of Resin.scene.json, which takes 4 digits";
+    const Case cases[] = {
+        {"project.json", "", "", "Nothing is wrong in", 0},
+        {"TaskGraph.asset.json", R"("inputNodeId": "end")", R"("inputNodeId": "fin")",
+         "TaskGraph.asset.json: top level: Connection references non-existent input node: fin", 2},
+        {"TaskGraph.asset.json", R"("startNodes": [{ "nodeId": "start" }],)", "",
+         "TaskGraph.asset.json: top level: No start node defined in graph", 2},
+        {"Roster.asset.json", "5678", "1234",
+         "Roster.asset.json: students[1].pin: Bo has the same PIN as Ann, and only Ann can sign in with it", 2},
+        {"Roster.asset.json", "5678", "", "Roster.asset.json: students[1].pin: Bo has no PIN, and cannot sign in", 2},
+        {"Roster.asset.json", "5678", "56a8", "students[1].pin: Bo cannot type this PIN on the sign-in panel " + panel,
+         2},
+        {"Roster.asset.json", "5678", "56789", "students[1].pin: Bo cannot type this PIN", 2},
+        {"Roster.asset.json", R"("Bo")", R"("")", "Roster.asset.json: students[1].name: is empty", 2},
+        {"Resin.scene.json", R"("taskName": "Weigh")", R"("taskName": "Pour")",
+         "TaskGraph.asset.json: taskNodes[1].taskName: no scene of the build list holds a task named 'Weigh'", 0},
+        {"Resin.scene.json", R"("taskName": "Weigh")", R"("taskName": "Gloves")",
+         "Resin.scene.json: Scale.ORVTask.taskName: 'Gloves' is also the name of the task on Gloves in "
+         "Resin.scene.json, and while both are loaded no graph binds any of its tasks",
+         0},
+        {"project.json", R"(["Resin.scene.json"])", R"(["Resin.scene.json", "Copy.scene.json"])",
+         "Copy.scene.json: Gloves.ORVTask.taskName: 'Gloves' is also the name of the task on Gloves in "
+         "Resin.scene.json",
+         0},
+    };
+    for (const Case& test : cases) {
+        for (const std::string file : {"project.json", "TaskGraph.asset.json", "Resin.scene.json"})
+            content.Write(file, Engine::Disk::Read("docs/example/" + file));
+        content.Write("Resin.scene.json",
+                      Engine::ReplaceAll(content.Read("Resin.scene.json"), R"({ "name": "Eye")",
+                                         R"({ "name": "Sign In", "components": [{ "type": "ORVStudentPINLogin",
+                                              "rosterData": "Roster.asset.json" }] },
+                                            { "name": "Eye")"));
+        content.Write("Copy.scene.json", content.Read("Resin.scene.json"));
+        content.Write("Roster.asset.json", R"({ "type": "ORVRosterData",
+            "students": [{ "name": "Ann", "pin": "1234" }, { "name": "Bo", "pin": "5678" }] })");
+        if (!test.from.empty())
+            content.Write(test.file, Engine::ReplaceAll(content.Read(test.file), test.from, test.to));
+
+        const Outcome check = Orv({"check", "--content", content.Path()});
+        EXPECT_EQ(check.status, test.status) << check.output;
+        EXPECT_THAT(check.output, HasSubstr(test.line)) << test.file << ": " << test.to;
+    }
 }
 
 TEST_F(CommandsTest, DescribeShowsDefaultsTooltipsAndOperations) {

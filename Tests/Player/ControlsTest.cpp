@@ -1,5 +1,6 @@
 #include "Player/Controls/Controls.h"
 
+#include "Assets/_Module1/Scripts/Drawing/StylusInkToggle.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Overlay.h"
 #include "Tests/Support/WorldTest.h"
@@ -144,6 +145,26 @@ TEST_F(ControlsTest, KeysTakeUpTheStylusAndSetItsPressure) {
     EXPECT_THAT(state.inkingPose.position, IsNear(spot, 0.001f));
     Tap(KeyCode::T);
     EXPECT_FALSE(state.isActive);
+}
+
+TEST_F(ControlsTest, TheLineSaysWhichInkTheStylusLaysDownAsTheBackButtonSwitchesIt) {
+    using namespace ORV::Module1::Drawing;
+    auto& pen = At("Stylus").AddComponent<SharpiePen>();
+    At("Stylus").AddComponent<StylusInkToggle>([&](auto& it) {
+        it.stylus = &At<StylusHandler>("Stylus");
+        it.sharpiePen = &pen;
+    });
+    const auto hint = [&] { return controls.GetExtras().hint; };
+    Tap(KeyCode::T);
+    Tap(KeyCode::Digit5);
+    Do({To(spot)});
+    EXPECT_THAT(hint(), HasSubstr("now 56%, black ink"));
+    for (const char* ink : {"silver ink", "black ink"}) {
+        Tap(KeyCode::B);
+        EXPECT_THAT(hint(), HasSubstr(ink));
+    }
+    Tap(KeyCode::T);
+    EXPECT_THAT(hint(), Not(HasSubstr(" ink")));
 }
 
 TEST_F(ControlsTest, WalkingStaysLevelZoomingKeepsToThePointerAndRResetsBoth) {

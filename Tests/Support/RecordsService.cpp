@@ -36,8 +36,9 @@ void RecordsService::Start() {
         const int output = open(outputFile.c_str(), O_WRONLY | O_CLOEXEC);
         dup2(output, STDOUT_FILENO);
         dup2(output, STDERR_FILENO);
-        execl(program.c_str(), "orv-records", "--config", kShippedConfig, "--data", folder.Path().c_str(), "--port",
-              wantedPort.c_str(), nullptr);
+        // Outside the project, where it finds the shipped configuration through its own place.
+        if (chdir(folder.Path().c_str()) != 0) _exit(126);
+        execl(program.c_str(), "orv-records", "--data", folder.Path().c_str(), "--port", wantedPort.c_str(), nullptr);
         _exit(127);
     }
 

@@ -1,5 +1,6 @@
 #include "Engine/Core/Disk.h"
 #include "Engine/Core/Text.h"
+#include "Engine/Types/Records.h"
 #include "Tests/Walkthrough/WalkthroughTest.h"
 
 namespace Tests {
@@ -23,7 +24,11 @@ protected:
                                              "Lay Fabric: Completed"};
 };
 
-TEST_F(LessonsTest, TheShippedContentIsSound) { ExpectClean(Orv({"check"})); }
+TEST_F(LessonsTest, TheShippedContentIsSound) {
+    const Outcome check = Orv({"check"});
+    ExpectClean(check);
+    EXPECT_THAT(check.output, HasSubstr("Nothing is wrong")); // Not even a warning.
+}
 
 TEST_F(LessonsTest, TheGuidedLessonReachesTheServiceAsCompletedAndLeavesItsFiles) {
     std::string steps;
@@ -88,6 +93,28 @@ TEST_F(LessonsTest, TheLobbyTakesAnAccentedNameAndRecoversFromAFailedTransition)
     EXPECT_THAT(run.Lines("= "), ElementsAre(Not(HasSubstr("-10000"))));
 }
 
+TEST_F(LessonsTest, SigningOutLetsTheNextStudentSignInAndBeRecordedUnderTheirOwnPIN) {
+    std::string jose;
+    for (const char digit : {'1', '3', '5', '7'})
+        jose += Engine::Format("click ORV_Keyboard/Keys/AlphabeticLayout/Key_{0}\n", std::string(1, digit));
+    const Outcome run =
+        Walk(SignIn() + "click Selector/Panel/Course\n" + RepairAndReturn() + "wait 1\n" +
+             "click \"Selector/Panel/Sign Out\"\nwait 0.5\n" +
+             "print ORV_Keyboard SceneObject.active\nprint Selector/Panel/Continue SceneObject.active\n" + jose +
+             "until 1 Welcome, José Álvarez!\nwait 1.5\n" + Choose("Assessment") + RepairAndReturn());
+    ExpectClean(run);
+    EXPECT_THAT(run.Lines("= "), ElementsAre("true", "false"));
+    EXPECT_THAT(run.Lines("[info] "), Contains("User logged out: Aoife O'Brien"));
+
+    const std::vector<std::string> hers = service.Uploads(kPin);
+    const std::vector<std::string> his = service.Uploads("1357");
+    ASSERT_THAT(his, SizeIs(1));
+    EXPECT_THAT(hers, Each(AllOf(HasSubstr("Aoife"), Not(HasSubstr("Assessment")))));
+    const auto record = Engine::FromJson<ORV::TaskSequenceData>(his.at(0));
+    EXPECT_EQ(record.userId, "José Álvarez");
+    EXPECT_EQ(record.sequenceInfo.name, "Ply Repair Assessment");
+}
+
 using AuthoringGuideTest = ProgramTest;
 
 TEST_F(AuthoringGuideTest, ItsLessonPlaysAndItsListingsAreTheFiles) {
@@ -95,8 +122,37 @@ TEST_F(AuthoringGuideTest, ItsLessonPlaysAndItsListingsAreTheFiles) {
     const Outcome run = Play("docs/example", Read("docs/example/student.script"));
     ExpectClean(run);
     EXPECT_THAT(run.Lines("= "), ElementsAre("\"Done.\""));
-    for (const std::string file : {"project.json", "TaskGraph.asset.json", "Resin.scene.json", "student.script"})
+    for (const std::string file : {"project.json", "TaskGraph.asset.json", "Resin.scene.json", "student.script",
+                                   "lobby/Back.json", "lobby/Experience.json", "lobby/Button.json"})
         EXPECT_THAT(Read("docs/authoring.md"), HasSubstr(Read("docs/example/" + file))) << file;
+}
+
+/// The guide's last step, taken on the shipped lobby.
+TEST_F(LessonsTest, TheGuidesLessonIsOfferedStartedAndRecordedByTheLobby) {
+    using Engine::ReplaceAll;
+    using Engine::Disk::Read;
+    const auto amend = [&](const std::string& file, const std::string& before, const std::string& added) {
+        ASSERT_THAT(content.Read(file), HasSubstr(before)) << file;
+        content.Write(file, ReplaceAll(content.Read(file), before, added + before));
+    };
+    content.Write("Resin/TaskGraph.asset.json", Read("docs/example/TaskGraph.asset.json"));
+    content.Write("Resin/Resin.scene.json", ReplaceAll(Read("docs/example/Resin.scene.json"), R"("TaskGraph.asset)",
+                                                       R"("Resin/TaskGraph.asset)"));
+    amend("Resin/Resin.scene.json", R"(  { "name": "Sequence")", Read("docs/example/lobby/Back.json"));
+    amend("project.json", R"("Workshop/Workshop.scene.json")", R"("Resin/Resin.scene.json", )");
+    amend("Lobby/Experiences.asset.json", R"(    { "experienceId": "ply-repair")",
+          Read("docs/example/lobby/Experience.json"));
+    amend("Lobby/Lobby.scene.json", R"(            { "name": "Course Title")", Read("docs/example/lobby/Button.json"));
+    ExpectClean(Orv({"check", "--content", content.Path()}));
+
+    const std::string lesson = Read("docs/example/student.script");
+    const Outcome run = Walk(SignIn() + Choose("Resin") + "until 10 Successfully transitioned\nwait 1\n" + lesson +
+                             "until 15 Successfully submitted\nclick Back\nuntil 2 Successfully returned to lobby\n");
+    ExpectClean(run);
+    EXPECT_THAT(run.Lines("[warning] "), Each(Not(HasSubstr("not found in compatible experiences"))));
+    EXPECT_EQ(LastRecord().sequenceInfo.name, "Resin Basics");
+    EXPECT_EQ(LastRecord().sequenceMetrics.completionStatus, "Completed");
+    EXPECT_THAT(data.Read(data.Files("sequence_report_").at(0)), HasSubstr("Experience: Resin Basics"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 
 #include <csignal>
+#include <filesystem>
 #include <future>
 #include <iostream>
 
@@ -20,6 +21,22 @@ using namespace std::chrono_literals;
 constexpr const char* kHost = "127.0.0.1";
 constexpr int kHighestPort = 65535;
 constexpr std::size_t kLargestRequest = 64 << 20;
+constexpr const char* kDefaultConfig = "Assets/Service.asset.json";
+
+/// The project's own configuration: below the current folder, or else below the folder that holds this
+/// program or one of that folder's parents, so that it starts from anywhere in the project or outside it.
+std::string FindDefaultConfig() {
+    namespace fs = std::filesystem;
+    if (Disk::IsFile(kDefaultConfig)) return kDefaultConfig;
+    std::error_code failed;
+    for (fs::path folder = fs::read_symlink("/proc/self/exe", failed).parent_path(); !folder.empty();
+         folder = folder.parent_path()) {
+        if (const fs::path file = folder / kDefaultConfig; Disk::IsFile(file.string())) return file.string();
+        if (folder == folder.root_path()) break;
+    }
+    throw std::runtime_error(
+        Format("{0} is neither in the current folder nor above this program; give one with --config", kDefaultConfig));
+}
 
 ORV::ORVDatabaseConfig ReadConfig(const std::string& file) {
     std::string problem;
@@ -89,12 +106,14 @@ int Run(int argc, char** argv) {
                "Each upload is kept as DIR/records/pin-PIN/NUMBER.json.\n"
                "Exit status: 0; 1 when it cannot start; 2 for bad usage.");
 
-    std::string configFile = "Assets/Service.asset.json";
+    std::string configFile;
     std::string folder;
     std::optional<int> port;
-    app.add_option("--config", configFile, "The application's service configuration: the port and the account")
-        ->type_name("FILE")
-        ->capture_default_str();
+    app.add_option("--config", configFile,
+                   Format("The application's service configuration: the port and the account [{0} of the current "
+                          "folder, or of the project that holds this program]",
+                          kDefaultConfig))
+        ->type_name("FILE");
     app.add_option("--data", folder, "Where its certificate and the records go")->type_name("DIR")->required();
     app.add_option("--port", port, "In place of the configuration's; 0 picks a free one")
         ->check(CLI::Range(0, kHighestPort));
@@ -104,7 +123,7 @@ int Run(int argc, char** argv) {
     } catch (const CLI::ParseError& error) {
         return app.exit(error) == 0 ? 0 : 2;
     }
-    const ORV::ORVDatabaseConfig config = ReadConfig(configFile);
+    const ORV::ORVDatabaseConfig config = ReadConfig(configFile.empty() ? FindDefaultConfig() : configFile);
     Serve(config, folder, port ? *port : PortOf(config.apiBaseUrl));
     return 0;
 }

@@ -161,6 +161,30 @@ TEST_F(ORVDatabaseClientTest, QueuedRecordsReachTheRecoveredServiceOneAtATime) {
         EXPECT_THAT(service.Uploads(pin), ElementsAre(ToJson(TaskSequenceData{.sessionId = pin})));
 }
 
+TEST_F(ORVDatabaseClientTest, AQueueThatFindsTheClientSignedOutSignsItInAgainUntilTheServiceAnswers) {
+    RecordsService service;
+    service.Stop();
+    settings.caFile = service.CaFile();
+    Restart();
+    auto& client = Add<ORVDatabaseClient>([&](ORVDatabaseClient& it) { it.config = service.Config(); });
+    ASSERT_TRUE(AdvanceUntil([&] { return !Errors().empty(); }));
+    for (const char* pin : {"1", "2"}) client.SubmitTaskSequence({.sessionId = pin}, pin, hear);
+
+    const float waited = 12;
+    Advance(waited);
+    const auto signIns = Contains(HasSubstr("Auto-login failed"));
+    const float retryDelay = service.Config()->retryDelaySeconds;
+    EXPECT_THAT(Errors(), AllOf(signIns.Times(Ge(3)), signIns.Times(Le(1 + int(waited / retryDelay)))));
+    EXPECT_THAT(heard, IsEmpty());
+
+    service.Start();
+    ASSERT_TRUE(AdvanceUntil([&] { return heard.size() == 2; }, 30));
+    EXPECT_THAT(heard, Each("True: Success"));
+    EXPECT_THAT(service.Requests(),
+                ElementsAre("POST /api/auth/login 200", "POST /api/task-sequence 200", "POST /api/task-sequence 200"));
+    EXPECT_EQ(client.GetQueuedSubmissionCount(), 0);
+}
+
 TEST_F(ORVDatabaseClientTest, AConfigurationIsCheckedAtCreationAndWithoutOneNothingIsSent) {
     auto& client = ORVDatabaseClient::Instance();
     client.SubmitTaskSequence(record, "4321", hear);
