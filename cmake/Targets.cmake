@@ -15,7 +15,9 @@ if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 
-add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+# To try a newer compiler before its new warnings are mended: cmake --compile-no-warning-as-error.
+set(CMAKE_COMPILE_WARNING_AS_ERROR ON)
 # The optimiser of g++ 12 raises these two falsely, inside std::variant and std::string.
 add_compile_options($<$<CONFIG:Release>:-Wno-maybe-uninitialized> $<$<CONFIG:Release>:-Wno-restrict>)
 add_compile_definitions(GLM_FORCE_CTOR_INIT) # Vectors start at zero, and rotations as none.

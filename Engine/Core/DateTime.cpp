@@ -8,7 +8,7 @@
 #include <ctime>
 #include <memory>
 
-#include "Engine/Core/Icu.h"
+#include "Engine/Core/Internal/Icu.h"
 #include "Engine/Core/Math.h"
 #include "Engine/Core/Text.h"
 #include "Engine/Core/Time.h"

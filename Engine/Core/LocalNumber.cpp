@@ -3,7 +3,7 @@
 #include <unicode/dcfmtsym.h>
 
 #include "Engine/Core/Format.h"
-#include "Engine/Core/Icu.h"
+#include "Engine/Core/Internal/Icu.h"
 #include "Engine/Core/Text.h"
 
 namespace Engine {

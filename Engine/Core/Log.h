@@ -80,14 +80,18 @@ public:
         if (problemsOn) Write(LogLevel::Error, Format(pattern, args...));
     }
 
-    /// The same voice, with warnings and errors following the switch too.
+    /// The same voice, with warnings and errors following the switch too. Meant for a warning or error
+    /// that narrates what the component does, such as a signal it refused, for whoever switched the log on.
+    /// What a designer must mend, a missing collaborator or a bad setting, is written whatever the switch.
     Logger IfOn() const {
         Logger switched = *this;
         switched.problemsOn = on;
         return switched;
     }
 
-    /// The same voice, whatever the switch says.
+    /// The same voice, whatever the switch says. Meant for information that is written even with the log
+    /// switched off: what an editor command was asked to show, or a line that others wait for in the log.
+    /// A component uses this rather than the free `LogInfo`, so that all it writes comes through `Log()`.
     Logger Always() const { return {true, tag, subject}; }
 
 private:

@@ -2,7 +2,7 @@
 
 #include <unicode/regex.h>
 
-#include "Engine/Core/Icu.h"
+#include "Engine/Core/Internal/Icu.h"
 
 namespace Engine {
 

@@ -11,7 +11,7 @@
 #include <memory>
 #include <numeric>
 
-#include "Engine/Core/Icu.h"
+#include "Engine/Core/Internal/Icu.h"
 
 namespace Engine {
 namespace {

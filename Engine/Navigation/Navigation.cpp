@@ -2,7 +2,7 @@
 
 #include "Engine/Navigation/NavigationAgent.h"
 #include "Engine/Navigation/WalkableSurface.h"
-#include "Engine/Physics/Solid.h"
+#include "Engine/Physics/Internal/Solid.h"
 
 namespace Engine {
 namespace {

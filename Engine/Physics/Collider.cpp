@@ -1,7 +1,7 @@
 #include "Engine/Physics/Collider.h"
 
+#include "Engine/Physics/Internal/Solid.h"
 #include "Engine/Physics/Physics.h"
-#include "Engine/Physics/Solid.h"
 
 namespace Engine {
 

@@ -1,8 +1,8 @@
 #include "Engine/Physics/Physics.h"
 
-#include "Engine/Physics/Contacts.h"
-#include "Engine/Physics/LiveCollider.h"
-#include "Engine/Physics/Simulation.h"
+#include "Engine/Physics/Internal/Contacts.h"
+#include "Engine/Physics/Internal/LiveCollider.h"
+#include "Engine/Physics/Internal/Simulation.h"
 
 namespace Engine {
 namespace {

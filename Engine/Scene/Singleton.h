@@ -1,13 +1,51 @@
 #pragma once
 
+#include <type_traits>
+
 #include "Engine/Scene/World.h"
 
 namespace Engine {
 
+/// The one component of type `T` that the current world has registered. It reads as empty until one
+/// registers, and again once that one is gone. `Singleton` is built on it; a type whose later instances
+/// live on, unregistered, uses it alone.
+template <class T>
+class Registration {
+public:
+    static T* Get() { return static_cast<T*>(Slot().Get()); }
+
+    /// Registers `component` unless another is registered; whether `component` is the registered one.
+    static bool Claim(T& component) {
+        if (!Slot()) Slot() = &component;
+        return Holds(component);
+    }
+
+    static bool Holds(const Component& component) { return Slot() == &component; }
+
+private:
+    static Ref<Component>& Slot() { return World::Current().InstanceOf(typeid(T)); }
+};
+
+/// What a singleton is told besides a component's own steps. A class that several singletons share
+/// derives from this, and each of them from `Singleton<Itself, ThatClass>`.
+class SingletonBase : public Component {
+protected:
+    /// In place of `OnCreate`: exactly once, however this came to be registered.
+    virtual void OnSetUp() {}
+
+    /// Just before a duplicate destroys its object.
+    virtual void OnDuplicate() {}
+
+    /// The one that the world keeps of this one's type: this, or the one that a duplicate gives way to.
+    virtual Component* Kept() const = 0;
+};
+
 /// A component that a world has one of. The first registers itself and is kept across scene loads; a
 /// later one destroys its own object.
-template <class T>
-class Singleton : public Component {
+template <class T, class Base = SingletonBase>
+class Singleton : public Base {
+    static_assert(std::is_base_of_v<SingletonBase, Base>);
+
 public:
     /// The registered one; else one found among the loaded objects; else a new one, on an object named
     /// after the class. Before making one it calls `T::OnMissing()`, if there is such a function.
@@ -19,38 +57,34 @@ public:
 
     /// The same, but gives null rather than making one.
     static T* Existing() {
-        if (!Registered()) {
+        if (!Registered::Get()) {
             for (Singleton* found : FindAll<T>()) {
-                if (!Registered() && !found->Object().IsDoomed()) found->Register();
+                if (!Registered::Get() && !found->Object().IsDoomed()) found->Register();
             }
         }
-        return static_cast<T*>(Registered().Get());
+        return Registered::Get();
     }
 
 protected:
     /// False for a duplicate, which still gets `OnEnable`, `OnDisable` and `OnDestroy`.
-    bool IsInstance() const { return Registered() == this; }
+    bool IsInstance() const { return Registered::Holds(*this); }
 
-    /// In place of `OnCreate`: exactly once, however this came to be registered.
-    virtual void OnSetUp() {}
-
-    /// Just before a duplicate destroys its object.
-    virtual void OnDuplicate() {}
+    Component* Kept() const final { return Registered::Get(); }
 
 private:
-    static Ref<Component>& Registered() { return World::Current().InstanceOf(typeid(T)); }
+    using Registered = Registration<T>;
 
     void OnCreate() final {
-        if (!Registered()) Register();
+        if (!Registered::Get()) Register();
         if (IsInstance()) return;
-        OnDuplicate();
-        Object().Destroy();
+        this->OnDuplicate();
+        this->Object().Destroy();
     }
 
     void Register() {
-        Registered() = this;
-        Object().KeepAcrossLoads();
-        OnSetUp();
+        Registered::Claim(static_cast<T&>(*this));
+        this->Object().KeepAcrossLoads();
+        this->OnSetUp();
     }
 };
 

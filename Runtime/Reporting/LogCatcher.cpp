@@ -1,6 +1,5 @@
 #include "Runtime/Reporting/LogCatcher.h"
 
-#include "Engine/Scene/World.h"
 #include "Engine/Services/Files.h"
 
 namespace ORV {
@@ -28,17 +27,14 @@ void LogCatcher::Describe(Type<LogCatcher>& type) {
     type.Operation("GetLogFilePath", &LogCatcher::GetLogFilePath);
 }
 
-void LogCatcher::OnCreate() {
-    Ref<Component>& registered = World::Current().InstanceOf(typeid(*this));
-    if (registered) {
-        LogInfo("[DebugCatcher] Duplicate found in scene — destroying self (keeping instance from {0})",
-                registered->Object().GetScene().Name());
-        return Object().Destroy();
-    }
-    registered = this;
-    Object().KeepAcrossLoads();
+void LogCatcher::OnSetUp() {
     InitializeLogFile();
     LogStream::Current().onMessage.Add(this, &LogCatcher::HandleLog);
+}
+
+void LogCatcher::OnDuplicate() {
+    LogInfo("[{0}] Duplicate found in scene — destroying self (keeping instance from {1})", GetType().name,
+            Kept()->Object().GetScene().Name());
 }
 
 void LogCatcher::OnStart() {

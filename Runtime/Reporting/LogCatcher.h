@@ -1,13 +1,14 @@
 #pragma once
 
-#include "Engine/Scene/Component.h"
+#include "Engine/Scene/Singleton.h"
 #include "Engine/UI/TextDisplay.h"
 
 namespace ORV {
 
 /// Copies the log into a file in the data folder, and its latest messages onto a display. A world keeps
 /// one catcher of each type derived from this, across scene loads, and each writes a file of its own.
-class LogCatcher : public Engine::Component {
+/// A catcher type derives from `Engine::Singleton<Itself, LogCatcher>`.
+class LogCatcher : public Engine::SingletonBase {
 public:
     int keepXMessages = 5;
     Engine::Ref<Engine::TextDisplay> output;
@@ -23,8 +24,10 @@ public:
 protected:
     LogCatcher() = default;
 
+    void OnSetUp() override;
+    void OnDuplicate() override;
+
 private:
-    void OnCreate() override;
     void OnStart() override;
 
     bool IsInitialized() const { return !logFilePath.empty(); }

@@ -100,7 +100,7 @@ void ORVSequenceManager::EndSequenceWithCriticalFailure(std::string failureReaso
 
     if (reporter) {
         reporter->CompleteExperienceTracking(false, error);
-        LogInfo("ORVSequenceManager: Experience tracking completed (FAILED) for {0}", experienceName);
+        Log().Always().Info("ORVSequenceManager: Experience tracking completed (FAILED) for {0}", experienceName);
     }
     onSequenceCompleted.Raise();
     onSequenceError.Raise(error);
@@ -143,28 +143,30 @@ void ORVSequenceManager::HandlePlayerTriggerExit(std::string_view triggerName) {
 }
 
 void ORVSequenceManager::DebugTaskMapping() const {
-    LogInfo("=== TASK MAPPING DEBUG ===");
-    LogInfo("Graph: {0}", taskGraph ? taskGraph->graphName : "NULL");
-    LogInfo("Task nodes in graph: {0}", taskGraph ? CountOf(taskGraph->taskNodes) : 0);
-    LogInfo("Tasks mapped: {0}", MappedTaskCount());
+    const Logger log = Log().Always();
+    log.Info("=== TASK MAPPING DEBUG ===");
+    log.Info("Graph: {0}", taskGraph ? taskGraph->graphName : "NULL");
+    log.Info("Task nodes in graph: {0}", taskGraph ? CountOf(taskGraph->taskNodes) : 0);
+    log.Info("Tasks mapped: {0}", MappedTaskCount());
     const auto taskMap = TaskMap();
     for (const auto& [nodeId, task] : taskMap) {
-        if (task) LogInfo("✅ Node {0} -> Task '{1}' on '{2}'", nodeId, task->taskName, task->Name());
+        if (task) log.Info("✅ Node {0} -> Task '{1}' on '{2}'", nodeId, task->taskName, task->Name());
     }
     if (!taskGraph) return;
     for (const TaskNodeData& node : taskGraph->taskNodes) {
         if (!taskMap.Contains(node.nodeId))
-            LogInfo("❌ Unmapped: Node '{0}' (taskName: '{1}')", node.nodeName, node.taskName);
+            log.Info("❌ Unmapped: Node '{0}' (taskName: '{1}')", node.nodeName, node.taskName);
     }
 }
 
 void ORVSequenceManager::DebugCriticalFailure() const {
-    LogInfo("=== CRITICAL FAILURE STATUS ===");
-    LogInfo("Has Critical Failure: {0}", HasCriticalFailure());
+    const Logger log = Log().Always();
+    log.Info("=== CRITICAL FAILURE STATUS ===");
+    log.Info("Has Critical Failure: {0}", HasCriticalFailure());
     if (const auto details = GetCriticalFailureDetails()) {
-        LogInfo("Reason: {0}", details->reason);
-        LogInfo("Task: {0}", details->task);
-        LogInfo("Timestamp: {0}", details->time);
+        log.Info("Reason: {0}", details->reason);
+        log.Info("Task: {0}", details->task);
+        log.Info("Timestamp: {0}", details->time);
     }
 }
 
@@ -235,7 +237,8 @@ void ORVSequenceManager::OnStart() {
     if (hub) hub->RegisterSequenceManager(this);
     if (reporter) {
         reporter->StartExperienceTracking(experienceId, experienceName);
-        LogInfo("ORVSequenceManager: Started experience tracking for {0} ({1})", experienceName, experienceId);
+        Log().Always().Info("ORVSequenceManager: Started experience tracking for {0} ({1})", experienceName,
+                            experienceId);
     }
     InitializeFromGraph();
     if (autoStartSequence && taskGraph) StartSequence();
@@ -401,7 +404,7 @@ void ORVSequenceManager::ReachEnd(const BoundNode& node) {
     sequenceActive = false;
     if (reporter) {
         reporter->CompleteExperienceTracking(true, "Sequence completed");
-        LogInfo("ORVSequenceManager: Experience tracking completed for {0}", experienceName);
+        Log().Always().Info("ORVSequenceManager: Experience tracking completed for {0}", experienceName);
     }
     onSequenceCompleted.Raise();
 }

@@ -1,14 +1,8 @@
 #include "Runtime/Interaction/Activities/ProgramContainer.h"
 
-#include "Engine/Scene/World.h"
+#include "Engine/Scene/Singleton.h"
 
 using namespace Engine;
-
-namespace {
-
-Ref<Component>& Registered() { return World::Current().InstanceOf(typeid(ProgramContainer)); }
-
-} // namespace
 
 void ProgramContainer::Instruction::Describe(Type<Instruction>& table) {
     table.Field("type", &Instruction::type);
@@ -16,7 +10,7 @@ void ProgramContainer::Instruction::Describe(Type<Instruction>& table) {
     table.Field("completed", &Instruction::completed);
 }
 
-ProgramContainer* ProgramContainer::Instance() { return static_cast<ProgramContainer*>(Registered().Get()); }
+ProgramContainer* ProgramContainer::Instance() { return Registration<ProgramContainer>::Get(); }
 
 void ProgramContainer::AddInstruction(InstructionType type, int value) {
     instructions.push_back({type, value});
@@ -65,8 +59,7 @@ void ProgramContainer::Describe(Type<ProgramContainer>& type) {
 }
 
 void ProgramContainer::OnCreate() {
-    if (Instance()) return LogError("More than one instance of ProgramContainer found!");
-    Registered() = this;
+    if (!Registration<ProgramContainer>::Claim(*this)) LogError("More than one instance of ProgramContainer found!");
 }
 
 std::optional<ProgramContainer::Instruction> ProgramContainer::InstructionAt(int index) const {

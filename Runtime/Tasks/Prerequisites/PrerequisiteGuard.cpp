@@ -20,6 +20,9 @@ void PrerequisiteGuard::Describe(Type<PrerequisiteGuard>& type) {
     type.Field("failureType", &PrerequisiteGuard::failureType).Tooltip("What the task is failed with");
     type.Field("triggerCriticalFailure", &PrerequisiteGuard::triggerCriticalFailure)
         .Tooltip("A violation ends the run at its next completion");
+    // The indicator, the clip, the log switch and `onPrerequisitesVerified` are shared too, but each guard
+    // lists them itself after its own message: a table keeps its fields in the order it is given, which is
+    // the order that `orv describe` shows and that a component is written in.
 
     type.Operation("CheckTaskCompleted", &PrerequisiteGuard::CheckTaskCompleted);
 }

@@ -52,6 +52,20 @@ TEST_F(ORVSequenceManagerTest, ARunLeadsFromTaskToTaskAndIsReported) {
     EXPECT_TRUE(hub.GetAllSequenceManagers().empty());
 }
 
+TEST_F(ORVSequenceManagerTest, ItsLogSwitchSilencesTheRunButNotTheTrackingLinesOrADebugCommand) {
+    Add<ORVReporter>();
+    AddInstantTask("Mix");
+    Connect({"start", "Mix", "end"});
+    manager.logEvents = false;
+    Step();
+    manager.DebugCriticalFailure();
+    EXPECT_THAT(Logged(LogLevel::Log),
+                AllOf(Contains("ORVSequenceManager: Started experience tracking for repair (repair)"),
+                      Contains("ORVSequenceManager: Experience tracking completed for repair"),
+                      Contains("=== CRITICAL FAILURE STATUS ==="), Contains("Has Critical Failure: False"),
+                      Not(Contains(StartsWith("🏁 Sequence complete")))));
+}
+
 TEST_F(ORVSequenceManagerTest, EachOutcomeFollowsItsOwnConnections) {
     AddNode(graph->taskNodes, "Work").taskName = "Task";
     auto& task = Add<OpenTask>([](OpenTask& it) { it.allowRetries = false; });

@@ -5,7 +5,7 @@
 #include <optional>
 #include <span>
 
-#include "Engine/Physics/Solid.h"
+#include "Engine/Physics/Internal/Solid.h"
 
 namespace Engine {
 

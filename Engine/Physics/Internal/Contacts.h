@@ -4,7 +4,7 @@
 #include <tuple>
 #include <vector>
 
-#include "Engine/Physics/LiveCollider.h"
+#include "Engine/Physics/Internal/LiveCollider.h"
 
 namespace Engine {
 

@@ -1,10 +1,10 @@
-#include "Engine/Physics/Simulation.h"
+#include "Engine/Physics/Internal/Simulation.h"
 
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
 
-#include "Engine/Physics/BulletMath.h"
+#include "Engine/Physics/Internal/BulletMath.h"
 
 namespace Engine {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-// For the sources of this folder only: ICU does not show outside it.
+// For the sources of Engine/Core only: ICU does not show outside them.
 namespace Engine {
 
 inline icu::UnicodeString ToIcu(std::string_view text) { return icu::UnicodeString::fromUTF8(text); }

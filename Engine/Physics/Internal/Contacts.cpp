@@ -1,4 +1,4 @@
-#include "Engine/Physics/Contacts.h"
+#include "Engine/Physics/Internal/Contacts.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// For this folder's sources alone: no other header shows Bullet.
+// For the sources of Engine/Physics alone: no other header shows Bullet.
 
 #include <LinearMath/btTransform.h>
 

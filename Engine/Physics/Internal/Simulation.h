@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "Engine/Physics/LiveCollider.h"
+#include "Engine/Physics/Internal/LiveCollider.h"
 
 namespace Engine {
 

@@ -1,4 +1,4 @@
-#include "Engine/Physics/Solid.h"
+#include "Engine/Physics/Internal/Solid.h"
 
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btConvexHullShape.h>
@@ -7,7 +7,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "Engine/Graphics/Gizmos.h"
-#include "Engine/Physics/BulletMath.h"
+#include "Engine/Physics/Internal/BulletMath.h"
 
 namespace Engine {
 namespace {

@@ -1,0 +1,35 @@
+# Fails when an include points against the layers: Player -> Module1 -> Runtime -> Engine.
+# The link lists cannot see a header that is only included, since one include folder serves the tree.
+# Run as: cmake -DROOT=<source folder> -P CheckLayers.cmake
+
+# Each layer: its folder, and what its files may not include, as a pattern on the path in quotes.
+set(layers Engine Runtime Assets/_Module1/Scripts)
+set(Engine_forbidden "^(Runtime|Assets|Player|Tools)/")
+# The engine's internal headers, in its Internal folders, are for the engine's own sources.
+set(Runtime_forbidden "^(Assets|Player|Tools)/|^Engine/.*/Internal/")
+set(Assets/_Module1/Scripts_forbidden "^(Player|Tools)/|^Engine/.*/Internal/")
+# Above the engine, an angle-bracket include names the standard library only.
+set(Runtime_libraries_only ON)
+set(Assets/_Module1/Scripts_libraries_only ON)
+
+set(faults "")
+foreach(layer IN LISTS layers)
+    file(GLOB_RECURSE files "${ROOT}/${layer}/*.h" "${ROOT}/${layer}/*.cpp")
+    foreach(file IN LISTS files)
+        file(STRINGS "${file}" includes REGEX "^[ \t]*#[ \t]*include")
+        file(RELATIVE_PATH shown "${ROOT}" "${file}")
+        foreach(line IN LISTS includes)
+            if(line MATCHES "\"([^\"]+)\"")
+                if(CMAKE_MATCH_1 MATCHES "${${layer}_forbidden}")
+                    string(APPEND faults "${shown}: ${line}\n")
+                endif()
+            elseif(${layer}_libraries_only AND line MATCHES "<([^>]+)>" AND NOT CMAKE_MATCH_1 MATCHES "^[a-z_]+$")
+                string(APPEND faults "${shown}: ${line} (not a standard header)\n")
+            endif()
+        endforeach()
+    endforeach()
+endforeach()
+
+if(faults)
+    message(FATAL_ERROR "Includes against the layers:\n${faults}")
+endif()
