@@ -114,4 +114,24 @@ private:
     }
 };
 
+/// The callback of one request, which is answered later: it is given with an owner, as `Event::Add` takes a
+/// listener, and called only while that owner exists. An empty one calls nobody.
+template <class... Args>
+class Reply {
+public:
+    Reply() = default;
+
+    /// `function` is a member function of the owner or a lambda, and takes either all of the arguments or none.
+    template <std::derived_from<Referable> Owner, class Function>
+    Reply(Owner* owner, Function function) {
+        listener.Add(owner, std::move(function));
+    }
+
+    /// An exception from the callback is logged.
+    void operator()(const Args&... args) const { listener.Raise(args...); }
+
+private:
+    Event<Args...> listener;
+};
+
 } // namespace Engine

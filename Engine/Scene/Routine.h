@@ -62,6 +62,24 @@ private:
     Handle handle;
 };
 
+/// A routine that the waiting routine receives a value from: `std::string pin = co_await FetchPIN();`. It is
+/// made of the routine and the place where that routine leaves its value; the place is shared, so that neither
+/// side can outlive it. A routine that ends without leaving one gives a default value.
+template <class T>
+class [[nodiscard]] RoutineWithResult {
+public:
+    RoutineWithResult(Routine routine, std::shared_ptr<T> result)
+        : routine(std::move(routine)), result(std::move(result)) {}
+
+    bool await_ready() const { return routine.await_ready(); }
+    void await_suspend(Routine::Handle waiter) { routine.await_suspend(waiter); }
+    T await_resume() const { return result ? std::move(*result) : T(); }
+
+private:
+    Routine routine;
+    std::shared_ptr<T> result;
+};
+
 /// Names a started routine, or a delayed call. Dropping it stops nothing.
 class RoutineHandle {
 public:

@@ -16,9 +16,10 @@ constexpr float kAutoLoginDelay = 0.5f;
 constexpr const char* kUnreadable = "Failed to parse response";
 constexpr const char* kNotAuthenticated = "Not authenticated";
 
+/// Calls nobody when the callback's owner has gone, and logs an exception from it.
 template <class Callback, class... Args>
 void Tell(const Callback& callback, const Args&... args) {
-    if (callback) Guarded([&] { callback(args...); });
+    callback(args...);
 }
 
 HttpRequest PostOf(std::string json) {
@@ -75,10 +76,10 @@ Routine ORVDatabaseClient::Register(std::string name, std::string email, std::st
 Routine ORVDatabaseClient::AutoLogin() {
     co_await Seconds(kAutoLoginDelay);
     Verbose().Info("Attempting auto-login...");
-    const AnswerCallback report = [this](bool success, const std::string&, const std::string& error) {
+    const AnswerCallback report(this, [this](bool success, const std::string&, const std::string& error) {
         if (success) Verbose().Info("✅ Auto-login successful");
         else Log().Error("❌ Auto-login failed: {0}", error);
-    };
+    });
     const ORVDatabaseConfig settings = Settings();
     co_await Login(settings.systemEmail, settings.systemPassword, report);
 }

@@ -12,12 +12,14 @@ namespace ORV {
 /// Talks to the learning-records service as the system account. The token, the fetched PINs and the
 /// queue of uploads to retry live in memory only, and none of its messages holds a secret.
 ///
-/// The caller starts or awaits the routines. Every callback may be left out.
+/// The caller starts or awaits the routines. Every callback may be left out; one that is given has an owner,
+/// and is not called once its owner has gone.
 class ORVDatabaseClient final : public Engine::Singleton<ORVDatabaseClient> {
 public:
-    /// `value` is the token or the PIN that was asked for.
-    using AnswerCallback = std::function<void(bool success, const std::string& value, const std::string& error)>;
-    using SubmitCallback = std::function<void(bool success, const std::string& message)>;
+    /// Success, the token or the PIN that was asked for, and the error.
+    using AnswerCallback = Engine::Reply<bool, std::string, std::string>;
+    /// Success, and the message.
+    using SubmitCallback = Engine::Reply<bool, std::string>;
 
     std::shared_ptr<ORVDatabaseConfig> config;
     bool isAuthenticated = false;

@@ -84,7 +84,7 @@ Routine ORVDatabaseIntegration::Upload(std::shared_ptr<const SessionReport> repo
         if (!IsConnected()) Log().Error("Authentication timeout. {0}", FateWithoutSignIn(pin));
     }
     if (!pin.empty()) Log().Info("Using cached PIN");
-    else if (IsConnected()) co_await FetchPIN(student, &pin);
+    else if (IsConnected()) pin = co_await FetchPIN(student);
 
     if (!databaseClient) Log().Error(kNoClient);
     else if (pin.empty()) databaseClient->SaveLocalBackup(TransformSessionReport(*report));
@@ -96,14 +96,15 @@ Routine ORVDatabaseIntegration::WaitForSignIn() {
     for (int polls = 0; polls < kMostSignInPolls && !IsConnected(); ++polls) co_await Seconds(kSignInPoll);
 }
 
-Routine ORVDatabaseIntegration::FetchPIN(std::string student, std::string* pin) {
+RoutineWithResult<std::string> ORVDatabaseIntegration::FetchPIN(const std::string& student) {
     Log().Info("Fetching PIN from API for {0}...", student);
-    const ORVDatabaseClient::AnswerCallback keep = [&](bool success, const std::string& got, const std::string& error) {
+    auto pin = std::make_shared<std::string>();
+    const auto keep = [this, student, pin](bool success, const std::string& got, const std::string& error) {
         if (!success) return Log().Error("Failed to get PIN from API: {0}", error);
         *pin = got;
         if (usernameManager) usernameManager->SetPINForStudent(student, got);
     };
-    co_await databaseClient->GetOrCreatePIN(student, keep);
+    return {databaseClient->GetOrCreatePIN(student, {this, keep}), std::move(pin)};
 }
 
 void ORVDatabaseIntegration::Submit(const SessionReport& report, const std::string& student, const std::string& pin) {
@@ -122,12 +123,11 @@ void ORVDatabaseIntegration::Submit(const SessionReport& report, const std::stri
     // The client writes a backup only when it tries to upload, and signed out it may never try.
     if (!IsConnected()) databaseClient->SaveLocalBackup(record);
 
-    const auto logOutcome = [self = Ref(this), student](bool success, const std::string& message) {
-        if (!self) return;
-        if (success) self->Log().Info("✅ Successfully submitted report for {0}", student);
-        else self->Log().Error("❌ Failed to submit report: {0}", message);
+    const auto logOutcome = [this, student](bool success, const std::string& message) {
+        if (success) Log().Info("✅ Successfully submitted report for {0}", student);
+        else Log().Error("❌ Failed to submit report: {0}", message);
     };
-    databaseClient->SubmitTaskSequence(std::move(record), pin, logOutcome);
+    databaseClient->SubmitTaskSequence(std::move(record), pin, {this, logOutcome});
 }
 
 std::string ORVDatabaseIntegration::FateWithoutSignIn(const std::string& pin) const {

@@ -36,7 +36,8 @@ private:
 
     Engine::Routine Upload(std::shared_ptr<const SessionReport> report);
     Engine::Routine WaitForSignIn();
-    Engine::Routine FetchPIN(std::string student, std::string* pin);
+    /// The PIN that the service gives `student`, which the student store keeps too; empty if none came.
+    Engine::RoutineWithResult<std::string> FetchPIN(const std::string& student);
     void Submit(const SessionReport& report, const std::string& student, const std::string& pin);
     std::string LocalPIN(const std::string& student) const;
 

@@ -213,24 +213,23 @@ Routine ORVDatabaseTestHarness::RunSubmission() {
     ORVUsernameManager::Instance().SetStudentName(testStudentName);
     LogInfo("✅ Student: {0}", testStudentName);
 
-    std::string pin;
-    co_await FindPIN(&pin);
+    std::string pin = ORVUsernameManager::Instance().GetOrCreatePINForStudent(testStudentName);
+    if (!pin.empty()) LogInfo("📌 Found cached PIN");
+    else pin = co_await FetchPIN();
     if (pin.empty()) co_return LogError("❌ Could not obtain PIN. Test failed.");
     co_await SubmitAndWait(pin);
 }
 
-Routine ORVDatabaseTestHarness::FindPIN(std::string* pin) {
-    *pin = ORVUsernameManager::Instance().GetOrCreatePINForStudent(testStudentName);
-    if (!pin->empty()) co_return LogInfo("📌 Found cached PIN");
-
+RoutineWithResult<std::string> ORVDatabaseTestHarness::FetchPIN() {
     LogInfo("📌 No cached PIN found, fetching from API...");
-    const ORVDatabaseClient::AnswerCallback keep = [&](bool success, const std::string& got, const std::string& error) {
+    auto pin = std::make_shared<std::string>();
+    const auto keep = [this, pin](bool success, const std::string& got, const std::string& error) {
         if (!success) return LogError("❌ Failed to get PIN: {0}", error);
         LogInfo("✅ Retrieved PIN from API");
         ORVUsernameManager::Instance().SetPINForStudent(testStudentName, got);
         *pin = got;
     };
-    co_await databaseClient->GetOrCreatePIN(testStudentName, keep);
+    return {databaseClient->GetOrCreatePIN(testStudentName, {this, keep}), std::move(pin)};
 }
 
 Routine ORVDatabaseTestHarness::SubmitAndWait(std::string pin) {
@@ -242,9 +241,8 @@ Routine ORVDatabaseTestHarness::SubmitAndWait(std::string pin) {
 
     // Shared, because a queued upload calls back long after this has given up.
     const auto outcome = std::make_shared<std::pair<bool, std::string>>();
-    databaseClient->SubmitTaskSequence(record, pin, [outcome](bool success, const std::string& message) {
-        *outcome = {success, message};
-    });
+    const auto keep = [outcome](bool success, const std::string& message) { *outcome = {success, message}; };
+    databaseClient->SubmitTaskSequence(record, pin, {this, keep});
     for (int polls = 0; polls < kMostUploadPolls && outcome->second.empty(); ++polls) co_await Seconds(kUploadPoll);
 
     if (!outcome->first) co_return LogError("❌ Database submission failed: {0}", outcome->second);

@@ -47,7 +47,8 @@ private:
     bool IsSignedIn() const;
 
     Engine::Routine RunSubmission();
-    Engine::Routine FindPIN(std::string* pin);
+    /// The PIN that the service gives the test student, which the student store keeps too; empty if none came.
+    Engine::RoutineWithResult<std::string> FetchPIN();
     Engine::Routine SubmitAndWait(std::string pin);
     Engine::Routine RunIntegration();
 

@@ -361,9 +361,9 @@ void SceneTransitionManager::Complete(const ExperiencePtr& target) {
     LogInfo("Successfully transitioned to experience: {0}", target->experienceName);
 }
 
-Routine SceneTransitionManager::Report(float fraction, std::string_view status) {
+Routine SceneTransitionManager::Report(float fraction, std::string status) {
     currentProgress->progressPercent = Clamp01(fraction);
-    currentProgress->statusMessage = status;
+    currentProgress->statusMessage = std::move(status);
     co_return onTransitionProgress.Raise(currentProgress);
 }
 

@@ -89,7 +89,7 @@ private:
     void Complete(const ExperiencePtr& target);
 
     /// A routine, so that a transition which a listener cancels goes no further.
-    Engine::Routine Report(float fraction, std::string_view status);
+    Engine::Routine Report(float fraction, std::string status);
 
     Engine::Routine ReturnToExistingLobby();
     void RollBack();

@@ -11,16 +11,10 @@ BoundGraph::BoundGraph(const TaskGraphData& graph) {
     std::pmr::monotonic_buffer_resource memory;
     std::pmr::unordered_map<std::string_view, std::size_t> places(records.size(), &memory);
 
-    std::size_t idLength = 0;
-    for (const BaseNodeData* record : records) idLength += record->nodeId.size();
-    ids.reserve(idLength);
-
     nodes.reserve(records.size());
     for (const BaseNodeData* record : records) {
         BoundNode& node = nodes.emplace_back();
-        const std::size_t idStart = ids.size();
-        ids += record->nodeId;
-        node.id = std::string_view(ids).substr(idStart);
+        node.id = record->nodeId;
         node.name = record->nodeName;
         node.type = record->nodeType;
         // Only an end node's message is ever shown, so the cast is spared for the others.

@@ -2,7 +2,6 @@
 
 #include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "Runtime/Tasks/ORVTask.h"
@@ -21,14 +20,16 @@ struct BoundNode {
         }
     };
 
-    // What a step reads comes first, so that it shares a cache line or two.
+    // What a step reads comes first, so that it shares a cache line or two, and each node's exits lie in the
+    // graph's one block: with a list of its own per node, a step in a chain of 10,000 tasks took a quarter longer,
+    // for which its limit of twice a step in a chain of 100 has no room.
     NodeType type = NodeType::Task;
     int nesting = 0;        ///< How many executions of it are on the call stack.
     bool isLooping = false; ///< It has nested too deeply, and is refused until those have returned.
     Engine::Ref<ORVTask> task;
     std::span<const Exit> exits; ///< In the order of the graph's connections; held by the graph.
 
-    std::string_view id; ///< Held by the graph.
+    std::string id;
     std::string name;
     std::string endMessage;
 };
@@ -46,7 +47,6 @@ public:
     std::vector<BoundNode*> starts;
 
 private:
-    std::string ids;                    ///< All nodes' ids in one block, which nothing appends to once it is laid out.
     std::vector<BoundNode::Exit> exits; ///< All nodes' exits in one block, by node and then in graph order.
 };
 

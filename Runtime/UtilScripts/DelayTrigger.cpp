@@ -40,12 +40,12 @@ void DelayTrigger::Describe(Type<DelayTrigger>& type) {
     type.Operation("GetRemainingTime", &DelayTrigger::GetRemainingTime);
 }
 
-void DelayTrigger::Restart(float seconds, std::string_view endMessage) {
+void DelayTrigger::Restart(float seconds, std::string endMessage) {
     wait.Stop();
-    wait = StartRoutine(TriggerAfterDelay(seconds, endMessage));
+    wait = StartRoutine(TriggerAfterDelay(seconds, std::move(endMessage)));
 }
 
-Routine DelayTrigger::TriggerAfterDelay(float seconds, std::string_view endMessage) {
+Routine DelayTrigger::TriggerAfterDelay(float seconds, std::string endMessage) {
     co_await Seconds(seconds);
     wait = {}; // Before the action, so that it can trigger again.
     Log().Info(endMessage);

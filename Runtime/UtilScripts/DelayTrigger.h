@@ -29,8 +29,8 @@ public:
 private:
     void OnDisable() override { CancelTrigger(); }
 
-    void Restart(float seconds, std::string_view endMessage);
-    Engine::Routine TriggerAfterDelay(float seconds, std::string_view endMessage);
+    void Restart(float seconds, std::string endMessage);
+    Engine::Routine TriggerAfterDelay(float seconds, std::string endMessage);
     Engine::Logger Log() const { return {logTriggerEvents, "DelayTrigger on {0}: ", Name()}; }
 
     Engine::RoutineHandle wait;

@@ -285,7 +285,7 @@ TEST_F(MutationTest, DamagedAnswersOnTheWireEndInACallbackAndNeverInAnException)
         ScriptedPeer::Answer(200, R"({"pin": "2468"})"), ScriptedPeer::Answer(401, R"({"error": "no"})")};
     Mutator mutator(seed, answers);
     int heard = 0;
-    const auto hear = [&](bool, const std::string&, const std::string&) { ++heard; };
+    const ORVDatabaseClient::AnswerCallback hear(this, [&](bool, const std::string&, const std::string&) { ++heard; });
     for (int index = 0; index < std::max(MutationCount(3000) / 100, 1); ++index) {
         std::string how;
         peer.answers = {mutator.Mutate(answers[mutator.dice.Below(answers.size())], how)};

@@ -23,6 +23,21 @@ public:
         co_await Wait(0);
     }
 
+    RoutineWithResult<std::string> Fetch(float seconds) {
+        auto result = std::make_shared<std::string>();
+        return {Leave(seconds, result), result};
+    }
+
+    Routine Leave(float seconds, std::shared_ptr<std::string> result) {
+        co_await Seconds(seconds);
+        *result = Format("{0} after {1}", Name(), seconds);
+    }
+
+    Routine Receive(float seconds) {
+        const std::string got = co_await Fetch(seconds);
+        LogInfo("got {0}", got);
+    }
+
     Routine ManyThatNeverWait() {
         const auto nothing = [](float) {};
         for (int i = 0; i < 200'000; ++i) co_await Tween(0, nothing);
@@ -77,6 +92,13 @@ TEST_F(RoutineTest, AMemberRoutineNeverResumesAfterItsComponentHasGone) {
     Advance(2);
     EXPECT_THAT(Logged(), IsEmpty());
     EXPECT_FALSE(wait.IsRunning());
+}
+
+TEST_F(RoutineTest, AWaiterReceivesTheResultThatItsRoutineLeft) {
+    auto& worker = Add<Worker>();
+    for (const float seconds : {1.0f, 0.5f}) worker.StartRoutine(worker.Receive(seconds));
+    Advance(2);
+    EXPECT_THAT(Logged(), ElementsAre("got Worker after 0.5", "got Worker after 1"));
 }
 
 TEST_F(RoutineTest, OneThatEndsItselfRunsOnlyToItsNextWait) {

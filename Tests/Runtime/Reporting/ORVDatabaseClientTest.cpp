@@ -39,12 +39,14 @@ protected:
     std::shared_ptr<ORVDatabaseConfig> config = std::make_shared<ORVDatabaseConfig>();
     const TaskSequenceData record{.sessionId = "s1", .userId = "Ada"};
 
-    std::vector<std::string> heard;
-    const ORVDatabaseClient::AnswerCallback hearAnswer = [this](bool success, auto value, auto error) {
+    void HearAnswer(bool success, const std::string& value, const std::string& error) {
         heard.push_back(Format("{0}: {1}{2}", success, value, error));
-    };
-    const ORVDatabaseClient::SubmitCallback hear =
-        std::bind(hearAnswer, std::placeholders::_1, "", std::placeholders::_2);
+    }
+    void Hear(bool success, const std::string& message) { HearAnswer(success, "", message); }
+
+    std::vector<std::string> heard;
+    const ORVDatabaseClient::AnswerCallback hearAnswer{this, &ORVDatabaseClientTest::HearAnswer};
+    const ORVDatabaseClient::SubmitCallback hear{this, &ORVDatabaseClientTest::Hear};
 };
 
 TEST_F(ORVDatabaseClientTest, TheFourRequestsGoOutAsTheServiceExpectsThem) {
@@ -68,6 +70,16 @@ TEST_F(ORVDatabaseClientTest, TheFourRequestsGoOutAsTheServiceExpectsThem) {
                             request("GET /api/auth/pin", bearer, ""),
                             request("POST /api/task-sequence?pin=12%20%264", json + bearer, ToJson(record))));
     EXPECT_EQ(data.Read("ORV_Backups/taskseq_s1_20250304_101112.json"), ToJson(record));
+}
+
+TEST_F(ORVDatabaseClientTest, AnAnswerThatComesAfterItsCallbacksOwnerHasGoneIsNotHeard) {
+    auto& client = SignedInClient();
+    SceneObject& submitter = NewObject("Submitter");
+    peer.answers = {Answer(200, "{}")};
+    client.SubmitTaskSequence(record, "4321", {&submitter, [&](bool, const std::string&) { heard.push_back("late"); }});
+    submitter.DestroyNow();
+    ASSERT_TRUE(AdvanceUntil([&] { return testing::Value(Logged(), Contains(HasSubstr("submitted successfully"))); }));
+    EXPECT_THAT(heard, IsEmpty());
 }
 
 TEST_F(ORVDatabaseClientTest, AnAnswerThatLacksWhatWasAskedForIsUnreadableAndChangesNothing) {
