@@ -36,24 +36,40 @@ struct FrameCost {
     double allocations;
 };
 
+/// A world of `count` components of one kind, past their first frames.
 template <class T>
-FrameCost FrameWith(int count) {
-    World world(Player::AllTypes(), {});
-    for (int i = 0; i < count; ++i) world.scenes.Active().Top().NewChild("").AddComponent<T>();
-    const auto frames = [&] {
-        for (int i = 0; i < 10; ++i) world.Step(kFrame);
-    };
-    frames();
-    return {Nanoseconds([&] { world.Step(kFrame); }), Allocations(frames)};
-}
+class Crowd {
+public:
+    explicit Crowd(int count) {
+        for (int i = 0; i < count; ++i) world.scenes.Active().Top().NewChild("").AddComponent<T>();
+        Frames();
+    }
 
-double PlainLoop() {
-    std::vector<std::unique_ptr<PlainTicker>> tickers(kMany);
-    std::ranges::generate(tickers, std::make_unique<PlainTicker>);
-    return Nanoseconds([&] {
+    void Step() { world.Step(kFrame); }
+    FrameCost Cost() {
+        return {Nanoseconds([&] { Step(); }), Allocations([&] { Frames(); })};
+    }
+
+private:
+    void Frames() {
+        for (int i = 0; i < 10; ++i) Step();
+    }
+
+    World world{Player::AllTypes(), {}};
+};
+
+/// The yardstick: as many plain virtual calls, on objects made one after another.
+class PlainLoop {
+public:
+    PlainLoop() : tickers(kMany) { std::ranges::generate(tickers, std::make_unique<PlainTicker>); }
+
+    void Run() {
         for (const auto& ticker : tickers) ticker->Tick();
-    });
-}
+    }
+
+private:
+    std::vector<std::unique_ptr<PlainTicker>> tickers;
+};
 
 double AllocationsOfARaise() {
     Referable owner;
@@ -67,14 +83,17 @@ double AllocationsOfARaise() {
 
 void MeasureEngine(Report& report) {
     // First, while the heap is fresh: scattered over the holes that others left, it would measure the cache.
-    const double plain = PlainLoop();
-    const FrameCost busy = FrameWith<Ticker>(kMany);
-    const FrameCost few = FrameWith<Sleeper>(100);
-    const FrameCost many = FrameWith<Sleeper>(kMany);
+    PlainLoop plain;
+    Crowd<Ticker> busy(kMany);
+    // In turns, so that both see the same machine: one lucky measure of either would swing the ratio.
+    const double updating = RatioInTurns([&] { busy.Step(); }, [&] { plain.Run(); });
+    const FrameCost busyCost = busy.Cost();
+    const FrameCost few = Crowd<Sleeper>(100).Cost();
+    const FrameCost many = Crowd<Sleeper>(kMany).Cost();
     report.AtMost("Frame with 10,000 idle components and sleeping routines / with 100",
                   many.nanoseconds / few.nanoseconds, 2);
-    report.AtMost("Updating 10,000 components / 10,000 plain virtual calls", busy.nanoseconds / plain, 3);
-    report.AtMost("Allocations in those frames", many.allocations + busy.allocations, 0, "");
+    report.AtMost("Updating 10,000 components / 10,000 plain virtual calls", updating, 3);
+    report.AtMost("Allocations in those frames", many.allocations + busyCost.allocations, 0, "");
     report.AtMost("Allocations in raising an event", AllocationsOfARaise(), 0, "");
 }
 
