@@ -81,8 +81,9 @@ bool FitsPanel(const std::string& pin, const SignInPanel& panel) {
 
 void CheckRoster(const ORVRosterData& roster, const std::string& path, const BuildList& list, Problems& errors) {
     const std::vector<std::string> repeated = roster.FindDuplicatePINs();
+    static const std::vector<SignInPanel> none;
     const auto found = list.panels.find(path);
-    const std::vector<SignInPanel> panels = found == list.panels.end() ? std::vector<SignInPanel>{} : found->second;
+    const std::vector<SignInPanel>& panels = found == list.panels.end() ? none : found->second;
     for (std::size_t index = 0; index < roster.students.size(); ++index) {
         const ORVRosterData::StudentEntry& student = roster.students[index];
         const std::string who = student.name.empty() ? "a student without a name" : student.name;

@@ -16,12 +16,6 @@ constexpr float kAutoLoginDelay = 0.5f;
 constexpr const char* kUnreadable = "Failed to parse response";
 constexpr const char* kNotAuthenticated = "Not authenticated";
 
-/// Calls nobody when the callback's owner has gone, and logs an exception from it.
-template <class Callback, class... Args>
-void Tell(const Callback& callback, const Args&... args) {
-    callback(args...);
-}
-
 HttpRequest PostOf(std::string json) {
     return {.method = HttpRequest::Method::Post,
             .headers = {{"Content-Type", "application/json"}},
@@ -57,7 +51,7 @@ Routine ORVDatabaseClient::Login(std::string email, std::string password, Answer
     const std::string error = ErrorText(*response, {password});
     Log().Error("Login failed: {0}", error);
     isAuthenticated = false;
-    Tell(callback, false, "", error);
+    callback(false, "", error);
 }
 
 Routine ORVDatabaseClient::Register(std::string name, std::string email, std::string password,
@@ -70,7 +64,7 @@ Routine ORVDatabaseClient::Register(std::string name, std::string email, std::st
 
     const std::string error = ErrorText(*response, {password});
     Log().Error("Registration failed: {0}", error);
-    Tell(callback, false, "", error);
+    callback(false, "", error);
 }
 
 Routine ORVDatabaseClient::AutoLogin() {
@@ -94,11 +88,11 @@ void ORVDatabaseClient::ClearAuthentication() {
 Routine ORVDatabaseClient::GetOrCreatePIN(std::string studentName, AnswerCallback callback) {
     if (!isAuthenticated) {
         Log().Error("Not authenticated. Cannot get PIN.");
-        co_return Tell(callback, false, "", kNotAuthenticated);
+        co_return callback(false, "", kNotAuthenticated);
     }
     if (const std::string* cached = studentPINCache.Find(studentName)) {
         Verbose().Info("Using cached PIN for {0}", studentName);
-        co_return Tell(callback, true, std::string(*cached), "");
+        co_return callback(true, std::string(*cached), "");
     }
 
     const std::string token = jwtToken;
@@ -107,27 +101,27 @@ Routine ORVDatabaseClient::GetOrCreatePIN(std::string studentName, AnswerCallbac
     if (!response->Succeeded()) {
         const std::string error = ErrorText(*response, {token});
         Log().Error("Get PIN failed: {0}", error);
-        co_return Tell(callback, false, "", error);
+        co_return callback(false, "", error);
     }
 
     const std::string pin = ReadAnswer(response->Text(), &PINResponse::pin, "PIN", Log());
-    if (pin.empty()) co_return Tell(callback, false, "", kUnreadable);
+    if (pin.empty()) co_return callback(false, "", kUnreadable);
     studentPINCache[studentName] = pin;
     Log().Info("✅ Got PIN for {0}", studentName);
-    Tell(callback, true, pin, "");
+    callback(true, pin, "");
 }
 
 void ORVDatabaseClient::SubmitTaskSequence(TaskSequenceData taskSequence, std::string pin, SubmitCallback callback) {
     if (!config || !config->autoSubmitEnabled) {
         Verbose().Info("Auto-submit disabled, skipping submission");
-        return Tell(callback, false, "Auto-submit disabled");
+        return callback(false, "Auto-submit disabled");
     }
     QueuedSubmission submission{std::move(taskSequence), std::move(pin), std::move(callback)};
     if (isAuthenticated) return void(StartRoutine(Upload(std::move(submission))));
 
     Log().Warning("Not authenticated. Queueing submission for later.");
     if (config->queueFailedSubmissions) QueueSubmission(std::move(submission));
-    else Tell(submission.callback, false, kNotAuthenticated);
+    else submission.callback(false, kNotAuthenticated);
 }
 
 void ORVDatabaseClient::SaveLocalBackup(const TaskSequenceData& taskSequence) const {
@@ -193,11 +187,11 @@ void ORVDatabaseClient::StartAutomaticSignIn() {
 void ORVDatabaseClient::AcceptToken(const std::string& answer, std::string_view request, std::string_view welcome,
                                     const AnswerCallback& callback) {
     const std::string token = ReadAnswer(answer, &LoginResponse::token, request, Log());
-    if (token.empty()) return Tell(callback, false, "", kUnreadable);
+    if (token.empty()) return callback(false, "", kUnreadable);
     jwtToken = token;
     isAuthenticated = true;
     Log().Info("{0}", welcome);
-    Tell(callback, true, token, "");
+    callback(true, token, "");
 }
 
 Routine ORVDatabaseClient::Upload(QueuedSubmission submission) {
@@ -211,13 +205,13 @@ Routine ORVDatabaseClient::Upload(QueuedSubmission submission) {
     co_await response;
     if (response->Succeeded()) {
         Log().Info("✅ Task sequence submitted successfully");
-        co_return Tell(submission.callback, true, "Success");
+        co_return submission.callback(true, "Success");
     }
 
     const std::string error = ErrorText(*response, {token, submission.pin});
     Log().Error("❌ Task sequence submission failed: {0}", error);
     if (Settings().queueFailedSubmissions) QueueSubmission(std::move(submission));
-    else Tell(submission.callback, false, error);
+    else submission.callback(false, error);
 }
 
 void ORVDatabaseClient::QueueSubmission(QueuedSubmission submission) {
