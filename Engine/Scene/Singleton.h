@@ -10,12 +10,12 @@ namespace Engine {
 /// registers, and again once that one is gone. `Singleton` is built on it; a type whose later instances
 /// live on, unregistered, uses it alone.
 template <class T>
-class Registration {
+class RegisteredInstance {
 public:
     static T* Get() { return static_cast<T*>(Slot().Get()); }
 
     /// Registers `component` unless another is registered; whether `component` is the registered one.
-    static bool Claim(T& component) {
+    [[nodiscard]] static bool Claim(T& component) {
         if (!Slot()) Slot() = &component;
         return Holds(component);
     }
@@ -33,11 +33,8 @@ protected:
     /// In place of `OnCreate`: exactly once, however this came to be registered.
     virtual void OnSetUp() {}
 
-    /// Just before a duplicate destroys its object.
-    virtual void OnDuplicate() {}
-
-    /// The one that the world keeps of this one's type: this, or the one that a duplicate gives way to.
-    virtual Component* Kept() const = 0;
+    /// Just before a duplicate destroys its object; `kept` is the registered one that it gives way to.
+    virtual void OnDuplicate(Component& /*kept*/) {}
 };
 
 /// A component that a world has one of. The first registers itself and is kept across scene loads; a
@@ -69,20 +66,18 @@ protected:
     /// False for a duplicate, which still gets `OnEnable`, `OnDisable` and `OnDestroy`.
     bool IsInstance() const { return Registered::Holds(*this); }
 
-    Component* Kept() const final { return Registered::Get(); }
-
 private:
-    using Registered = Registration<T>;
+    using Registered = RegisteredInstance<T>;
 
     void OnCreate() final {
         if (!Registered::Get()) Register();
         if (IsInstance()) return;
-        this->OnDuplicate();
+        this->OnDuplicate(*Registered::Get());
         this->Object().Destroy();
     }
 
     void Register() {
-        Registered::Claim(static_cast<T&>(*this));
+        if (!Registered::Claim(static_cast<T&>(*this))) return;
         this->Object().KeepAcrossLoads();
         this->OnSetUp();
     }

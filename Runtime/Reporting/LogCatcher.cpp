@@ -32,9 +32,9 @@ void LogCatcher::OnSetUp() {
     LogStream::Current().onMessage.Add(this, &LogCatcher::HandleLog);
 }
 
-void LogCatcher::OnDuplicate() {
+void LogCatcher::OnDuplicate(Component& kept) {
     LogInfo("[{0}] Duplicate found in scene — destroying self (keeping instance from {1})", GetType().name,
-            Kept()->Object().GetScene().Name());
+            kept.Object().GetScene().Name());
 }
 
 void LogCatcher::OnStart() {

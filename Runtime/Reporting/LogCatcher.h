@@ -25,7 +25,7 @@ protected:
     LogCatcher() = default;
 
     void OnSetUp() override;
-    void OnDuplicate() override;
+    void OnDuplicate(Engine::Component& kept) override;
 
 private:
     void OnStart() override;

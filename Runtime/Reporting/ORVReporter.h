@@ -56,7 +56,9 @@ public:
 
 private:
     void OnSetUp() override { Log().Info("ORVReporter initialized"); }
-    void OnDuplicate() override { Log().IfOn().Warning("Duplicate ORVReporter found. Destroying duplicate."); }
+    void OnDuplicate(Engine::Component&) override {
+        Log().IfOn().Warning("Duplicate ORVReporter found. Destroying duplicate.");
+    }
     void OnStart() override;
 
     void OnUserAuthenticated(const std::shared_ptr<UserSession>& session);

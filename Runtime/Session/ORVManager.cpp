@@ -215,7 +215,7 @@ void ORVManager::Describe(Type<ORVManager>& type) {
 
 void ORVManager::OnSetUp() { SessionLog().Info("ORVManager initialized with enhanced sequence manager support"); }
 
-void ORVManager::OnDuplicate() { SessionLog().Warning("Duplicate ORVManager found. Destroying duplicate."); }
+void ORVManager::OnDuplicate(Component&) { SessionLog().Warning("Duplicate ORVManager found. Destroying duplicate."); }
 
 void ORVManager::OnStart() {
     moduleTransitionController = Find<ModuleTransitionController>();

@@ -90,7 +90,7 @@ public:
 
 private:
     void OnSetUp() override;
-    void OnDuplicate() override;
+    void OnDuplicate(Engine::Component& kept) override;
     void OnStart() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationFocus(bool focused) override;

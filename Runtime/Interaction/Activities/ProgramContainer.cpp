@@ -10,7 +10,7 @@ void ProgramContainer::Instruction::Describe(Type<Instruction>& table) {
     table.Field("completed", &Instruction::completed);
 }
 
-ProgramContainer* ProgramContainer::Instance() { return Registration<ProgramContainer>::Get(); }
+ProgramContainer* ProgramContainer::Instance() { return RegisteredInstance<ProgramContainer>::Get(); }
 
 void ProgramContainer::AddInstruction(InstructionType type, int value) {
     instructions.push_back({type, value});
@@ -59,7 +59,8 @@ void ProgramContainer::Describe(Type<ProgramContainer>& type) {
 }
 
 void ProgramContainer::OnCreate() {
-    if (!Registration<ProgramContainer>::Claim(*this)) LogError("More than one instance of ProgramContainer found!");
+    if (!RegisteredInstance<ProgramContainer>::Claim(*this))
+        LogError("More than one instance of ProgramContainer found!");
 }
 
 std::optional<ProgramContainer::Instruction> ProgramContainer::InstructionAt(int index) const {

@@ -118,7 +118,7 @@ TEST_F(LifecycleTest, WorldPosesFollowParentsAndSurviveReparenting) {
 
 class Hub final : public Singleton<Hub> {
     void OnSetUp() override { LogInfo("{0} set up", Name()); }
-    void OnDuplicate() override { LogInfo("{0} is a duplicate", Name()); }
+    void OnDuplicate(Component& kept) override { LogInfo("{0} gives way to {1}", Name(), kept.Name()); }
 };
 
 TEST_F(LifecycleTest, ASingletonIsSetUpOnceEvenIfAskedForBeforeItsCreation) {
@@ -132,7 +132,7 @@ TEST_F(LifecycleTest, ASingletonIsSetUpOnceEvenIfAskedForBeforeItsCreation) {
                   {"name": "Second", "components": [{"type": "Hub"}]}])");
     Scenes().Load("Test", LoadMode::Replacing);
     Step();
-    EXPECT_THAT(Story(), ElementsAre("First set up", "asked First", "Second is a duplicate"));
+    EXPECT_THAT(Story(), ElementsAre("First set up", "asked First", "Second gives way to First"));
     EXPECT_THAT(FindAll<Hub>(), ElementsAre(&Hub::Instance()));
 
     Restart();
