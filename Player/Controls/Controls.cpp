@@ -47,12 +47,12 @@ void Controls::Update(Vec2 size, float seconds) {
 
     const Pointed pointed = UnderPointer();
     hand.Follow(pointed);
-    takeable = hand.GetLoad() == Load::Nothing ? MouseHand::Takeable(pointed) : nullptr;
+    takeable = MouseHand::Takeable(pointed);
     widgets.Follow(pointed);
 }
 
 Controls::Cursor Controls::GetCursor() const {
-    if (widgets.GetHighlight().hovered || takeable) return Cursor::Hand;
+    if (widgets.GetHighlight().hovered || (takeable && hand.GetLoad() == Load::Nothing)) return Cursor::Hand;
     return hand.GetLoad() == Load::Nothing ? Cursor::Arrow : Cursor::Crosshair;
 }
 
@@ -134,15 +134,28 @@ Pointed Controls::UnderPointer() const {
 std::string Controls::Hint() const {
     constexpr std::string_view kDraw =
         "*Hold the left button* to draw  ·  *Right-click* to put it down  ·  *Wheel* zooms";
+    // The same test that keeps clicks and keys from the scene: the fade into a lesson holds it until it clears.
+    if (Overlay::IsInputBlocked()) return "The lesson is starting: clicks are taken once it has faded in";
     if (FocusedField()) return Emphasised("*Type* on your keyboard  ·  *Enter* when you are done");
-    switch (hand.GetLoad()) {
+
+    const Load load = hand.GetLoad();
+    const SceneObject* carried = hand.Carried();
+    if (load != Load::Nothing && widgets.GetHighlight().hovered)
+        return Emphasised("*Click* to press  ·  *Right-click* to put it down");
+    // A held tool only touches with the button, and the stylus is taken up only by an empty hand.
+    if ((load == Load::Tool || load == Load::Stylus) && takeable && carried)
+        return "Put the " + carried->name + Emphasised(" down first (*Right-click*) to pick up: ") + takeable->name;
+    const std::string stylusAfter = carried && load != Load::Stylus && Find<StylusHandler>()
+                                        ? Emphasised("  ·  *T* stylus once the ") + carried->name + " is down"
+                                        : "";
+    switch (load) {
     case Load::Tool:
-        return Emphasised(kDraw);
+        return Emphasised(kDraw) + stylusAfter;
     case Load::Stylus:
         return Emphasised(Format("{0}  ·  *1*–*9* pressure, now {1:F0}%{2}  ·  *F*, *B* front and back button", kDraw,
-                                 hand.pressure * 100, InkOf(hand.Carried())));
+                                 hand.pressure * 100, InkOf(carried)));
     case Load::Thing:
-        return Emphasised("Move it with the mouse  ·  *Click* to put it down");
+        return Emphasised("Move it with the mouse  ·  *Click* to put it down") + stylusAfter;
     case Load::Nothing:
         break;
     }

@@ -51,7 +51,7 @@ private:
     Engine::Vec2 pointer;
     std::optional<Engine::Vec2> pressedAt; ///< While the button is down.
     bool pressTookHold = false;
-    Engine::Ref<Engine::SceneObject> takeable; ///< What a click would pick up.
+    Engine::Ref<Engine::SceneObject> takeable; ///< What a click would pick up if the hand were empty.
     bool showsGizmos = false;
 };
 

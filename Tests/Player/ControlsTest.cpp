@@ -1,6 +1,7 @@
 #include "Player/Controls/Controls.h"
 
 #include "Assets/_Module1/Scripts/Drawing/StylusInkToggle.h"
+#include "Engine/Core/Regex.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Overlay.h"
 #include "Tests/Support/WorldTest.h"
@@ -165,6 +166,58 @@ TEST_F(ControlsTest, TheLineSaysWhichInkTheStylusLaysDownAsTheBackButtonSwitches
     }
     Tap(KeyCode::T);
     EXPECT_THAT(hint(), Not(HasSubstr(" ink")));
+}
+
+TEST_F(ControlsTest, TheLineSaysWhatTheNextClickOrKeyDoesWithWhatIsInHand) {
+    const auto line = [&] { return Regex("<[^>]+>").ReplaceAll(controls.GetExtras().hint, ""); };
+    const auto tapT = [&] { Tap(KeyCode::T); };
+    const auto carried = [&] {
+        if (At<StylusHandler>("Stylus").CurrentState().isActive) return std::string("Stylus");
+        for (const char* name : {"Pen", "Box"})
+            if (At<Grabbable>(name).IsSelected()) return std::string(name);
+        return std::string("nothing");
+    };
+    const struct {
+        std::function<void()> act;
+        std::string inHand;
+        std::string shows;
+    } story[] = {
+        {[&] {
+             Do({To("Pen"), press, release, To("Panel/Button")});
+         },
+         "Pen", "Click to press  ·  Right-click to put it down"},
+        {[&] { Do({To("Box")}); }, "Pen", "Put the Pen down first (Right-click) to pick up: Box"},
+        {[&] { Do({To(spot)}), tapT(); }, "Pen",
+         "Hold the left button to draw  ·  Right-click to put it down  ·  Wheel zooms  ·  T stylus once the Pen is "
+         "down"},
+        {[&] { Do({Gesture::RightClick{}}), tapT(), Do({To("Box")}); }, "Stylus",
+         "Put the Stylus down first (Right-click) to pick up: Box"},
+        {[&] {
+             Do({press, release});
+         },
+         "Stylus", "Put the Stylus down first (Right-click) to pick up: Box"},
+        {[&] { Do({To("Panel/Button")}); }, "Stylus", "Click to press  ·  Right-click to put it down"},
+        {[&] {
+             Do({Gesture::RightClick{}, To("Box"), press, release}), tapT();
+         },
+         "Box", "Move it with the mouse  ·  Click to put it down  ·  T stylus once the Box is down"},
+        {[&] {
+             At<Overlay>("Fade").blocksInput = true, Do({press, release});
+         },
+         "Box", "The lesson is starting: clicks are taken once it has faded in"},
+        {[&] {
+             At<Overlay>("Fade").blocksInput = false, Do({To(spot), press, release, To(-spot)});
+         },
+         "nothing",
+         "Click to press or pick up  ·  Arrows look  ·  W A S D walk  ·  Wheel zooms  ·  R resets the view  ·  "
+         "T stylus  ·  G gizmos"},
+    };
+    for (int step = 0; const auto& [act, inHand, shows] : story) {
+        act();
+        EXPECT_EQ(carried(), inHand) << "step " << step;
+        EXPECT_EQ(line(), shows) << "step " << step;
+        ++step;
+    }
 }
 
 TEST_F(ControlsTest, WalkingStaysLevelZoomingKeepsToThePointerAndRResetsBoth) {
