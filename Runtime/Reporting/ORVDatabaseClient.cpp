@@ -242,7 +242,7 @@ Routine ORVDatabaseClient::ProcessQueue() {
                 if (isAuthenticated) continue;
             }
         }
-        const Seconds pause(Settings().retryDelaySeconds);
+        const Seconds pause(Settings().RetryDelayInUse());
         if (!submissionQueue.empty()) co_await pause;
     }
 }
