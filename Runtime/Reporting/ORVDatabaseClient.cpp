@@ -111,6 +111,15 @@ Routine ORVDatabaseClient::GetOrCreatePIN(std::string studentName, AnswerCallbac
     callback(true, pin, "");
 }
 
+RoutineWithResult<std::string> ORVDatabaseClient::FetchPIN(std::string studentName, AnswerCallback heard) {
+    auto pin = std::make_shared<std::string>();
+    const auto keep = [pin, heard](bool success, const std::string& got, const std::string& error) {
+        if (success) *pin = got;
+        heard(success, got, error);
+    };
+    return {GetOrCreatePIN(std::move(studentName), {this, keep}), std::move(pin)};
+}
+
 void ORVDatabaseClient::SubmitTaskSequence(TaskSequenceData taskSequence, std::string pin, SubmitCallback callback) {
     if (!config || !config->autoSubmitEnabled) {
         Verbose().Info("Auto-submit disabled, skipping submission");

@@ -37,6 +37,9 @@ public:
     /// Asks the service once per name.
     Engine::Routine GetOrCreatePIN(std::string studentName, AnswerCallback callback = {});
 
+    /// The same, with the PIN as the routine's result: empty if none came. `heard` is told the answer as well.
+    Engine::RoutineWithResult<std::string> FetchPIN(std::string studentName, AnswerCallback heard);
+
     /// Uploads, queues or refuses the record. While it is queued the callback waits, and a queue that finds the
     /// client signed out signs it in again, once per retry delay, if automatic submission is on.
     void SubmitTaskSequence(TaskSequenceData taskSequence, std::string pin, SubmitCallback callback = {});

@@ -98,13 +98,11 @@ Routine ORVDatabaseIntegration::WaitForSignIn() {
 
 RoutineWithResult<std::string> ORVDatabaseIntegration::FetchPIN(const std::string& student) {
     Log().Info("Fetching PIN from API for {0}...", student);
-    auto pin = std::make_shared<std::string>();
-    const auto keep = [this, student, pin](bool success, const std::string& got, const std::string& error) {
+    const auto keep = [this, student](bool success, const std::string& pin, const std::string& error) {
         if (!success) return Log().Error("Failed to get PIN from API: {0}", error);
-        *pin = got;
-        if (usernameManager) usernameManager->SetPINForStudent(student, got);
+        if (usernameManager) usernameManager->SetPINForStudent(student, pin);
     };
-    return {databaseClient->GetOrCreatePIN(student, {this, keep}), std::move(pin)};
+    return databaseClient->FetchPIN(student, {this, keep});
 }
 
 void ORVDatabaseIntegration::Submit(const SessionReport& report, const std::string& student, const std::string& pin) {
