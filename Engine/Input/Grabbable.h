@@ -38,6 +38,9 @@ public:
     /// go leaves its body as the owner set it. A new grab follows again.
     void StopFollowing() { follows = false; }
 
+    /// Takes it back from its owner: it follows the hand that holds it again, in the pose in which it was taken.
+    void ResumeFollowing() { follows = true; }
+
     static void Describe(Type<Grabbable>& type);
 
 private:

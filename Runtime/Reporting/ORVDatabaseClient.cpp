@@ -111,29 +111,48 @@ Routine ORVDatabaseClient::GetOrCreatePIN(std::string studentName, AnswerCallbac
     callback(true, pin, "");
 }
 
-void ORVDatabaseClient::SubmitTaskSequence(TaskSequenceData taskSequence, std::string pin, SubmitCallback callback) {
-    if (!config || !config->autoSubmitEnabled) {
-        Verbose().Info("Auto-submit disabled, skipping submission");
-        return callback(false, "Auto-submit disabled");
-    }
-    QueuedSubmission submission{std::move(taskSequence), std::move(pin), std::move(callback)};
-    if (isAuthenticated) return void(StartRoutine(Upload(std::move(submission))));
-
-    Log().Warning("Not authenticated. Queueing submission for later.");
-    if (config->queueFailedSubmissions) QueueSubmission(std::move(submission));
-    else submission.callback(false, kNotAuthenticated);
+RoutineWithResult<std::string> ORVDatabaseClient::FetchPIN(std::string studentName, AnswerCallback heard) {
+    auto pin = std::make_shared<std::string>();
+    const auto keep = [pin, heard](bool success, const std::string& got, const std::string& error) {
+        if (success) *pin = got;
+        heard(success, got, error);
+    };
+    return {GetOrCreatePIN(std::move(studentName), {this, keep}), std::move(pin)};
 }
 
-void ORVDatabaseClient::SaveLocalBackup(const TaskSequenceData& taskSequence) const {
-    if (!Settings().saveLocalBackup) return;
+bool ORVDatabaseClient::SubmitTaskSequence(TaskSequenceData taskSequence, std::string pin, SubmitCallback callback) {
+    if (!config || !config->autoSubmitEnabled) {
+        Verbose().Info("Auto-submit disabled, skipping submission");
+        callback(false, "Auto-submit disabled");
+        return false;
+    }
+    QueuedSubmission submission{std::move(taskSequence), std::move(pin), std::move(callback)};
+    if (isAuthenticated) {
+        StartRoutine(Upload(std::move(submission)));
+        return true;
+    }
+
+    Log().Warning("Not authenticated. Queueing submission for later.");
+    if (!config->queueFailedSubmissions) {
+        submission.callback(false, kNotAuthenticated);
+        return false;
+    }
+    QueueSubmission(std::move(submission));
+    return true;
+}
+
+bool ORVDatabaseClient::SaveLocalBackup(const TaskSequenceData& taskSequence) const {
+    if (!Settings().saveLocalBackup) return false;
     try {
         const Files& files = Use<Files>();
         const std::string path = files.FullPath(
             Format("ORV_Backups/taskseq_{0}_{1:yyyyMMdd_HHmmss}.json", taskSequence.sessionId, DateTime::Now()));
         files.Write(path, ToJson(taskSequence));
         Verbose().Info("Saved local backup: {0}", path);
+        return true;
     } catch (const FileError& error) {
         Log().Error("Failed to save local backup: {0}", error.what());
+        return false;
     }
 }
 
@@ -165,7 +184,7 @@ void ORVDatabaseClient::Describe(Type<ORVDatabaseClient>& type) {
     type.Operation("SubmitTaskSequence",
                    [](Client& it, const TaskSequenceData& record, Text pin) { it.SubmitTaskSequence(record, pin); });
     type.Operation("GetQueuedSubmissionCount", &Client::GetQueuedSubmissionCount);
-    type.Operation("SaveLocalBackup", &Client::SaveLocalBackup);
+    type.Operation("SaveLocalBackup", [](Client& it, const TaskSequenceData& record) { it.SaveLocalBackup(record); });
     type.Operation("LendConfiguration", &Client::LendConfiguration);
 }
 
@@ -242,7 +261,7 @@ Routine ORVDatabaseClient::ProcessQueue() {
                 if (isAuthenticated) continue;
             }
         }
-        const Seconds pause(Settings().retryDelaySeconds);
+        const Seconds pause(Settings().RetryDelayInUse());
         if (!submissionQueue.empty()) co_await pause;
     }
 }

@@ -37,13 +37,18 @@ public:
     /// Asks the service once per name.
     Engine::Routine GetOrCreatePIN(std::string studentName, AnswerCallback callback = {});
 
-    /// Uploads, queues or refuses the record. While it is queued the callback waits, and a queue that finds the
-    /// client signed out signs it in again, once per retry delay, if automatic submission is on.
-    void SubmitTaskSequence(TaskSequenceData taskSequence, std::string pin, SubmitCallback callback = {});
+    /// The same, with the PIN as the routine's result: empty if none came. `heard` is told the answer as well.
+    Engine::RoutineWithResult<std::string> FetchPIN(std::string studentName, AnswerCallback heard);
+
+    /// Uploads, queues or refuses the record, and gives false when it refuses it: the callback has then heard why.
+    /// While it is queued the callback waits, and a queue that finds the client signed out signs it in again, once
+    /// per retry delay, if automatic submission is on.
+    bool SubmitTaskSequence(TaskSequenceData taskSequence, std::string pin, SubmitCallback callback = {});
     int GetQueuedSubmissionCount() const { return Engine::CountOf(submissionQueue); }
 
-    /// Writes the record's backup file, if the configuration asks for backups. Every upload begins with this.
-    void SaveLocalBackup(const TaskSequenceData& taskSequence) const;
+    /// Writes the record's backup file, if the configuration asks for backups, and tells whether it has.
+    /// Every upload begins with this.
+    bool SaveLocalBackup(const TaskSequenceData& taskSequence) const;
 
     /// Taken only by a client without a configuration, which then checks it and signs in as it would have
     /// at its start.

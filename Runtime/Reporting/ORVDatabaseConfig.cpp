@@ -9,12 +9,17 @@ bool ORVDatabaseConfig::IsValid(std::string& errorMessage) const {
     else if (systemEmail.empty()) errorMessage = "System email is required";
     else if (systemPassword.empty()) errorMessage = "System password is required";
     else if (requestTimeoutSeconds <= 0) errorMessage = "Request timeout must be positive";
+    else if (!(retryDelaySeconds > 0)) errorMessage = "Retry delay must be positive";
     else errorMessage.clear();
     return errorMessage.empty();
 }
 
 int ORVDatabaseConfig::RequestTimeoutInUse() const {
     return requestTimeoutSeconds > 0 ? requestTimeoutSeconds : ORVDatabaseConfig().requestTimeoutSeconds;
+}
+
+float ORVDatabaseConfig::RetryDelayInUse() const {
+    return retryDelaySeconds > 0 ? retryDelaySeconds : ORVDatabaseConfig().retryDelaySeconds;
 }
 
 std::string ORVDatabaseConfig::GetEndpoint(std::string_view path) const {

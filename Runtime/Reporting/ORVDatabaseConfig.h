@@ -30,6 +30,9 @@ public:
     /// `requestTimeoutSeconds` when it is above 0, and otherwise the default: no request waits for ever.
     int RequestTimeoutInUse() const;
 
+    /// `retryDelaySeconds` when it is above 0, and otherwise the default: the queue never retries every frame.
+    float RetryDelayInUse() const;
+
     /// `errorMessage` becomes the first thing that is wrong, or empty.
     bool IsValid(std::string& errorMessage) const;
 

@@ -16,6 +16,15 @@ constexpr float kSignInPoll = 0.5f;
 constexpr int kMostSignInPolls = 20;
 constexpr const char* kNoClient = "Database client not found!";
 
+/// What became of a report whose wait for the sign-in has run out.
+const char* FateWithoutSignIn(bool backedUp, bool queued, bool hasPIN) {
+    if (queued)
+        return backedUp ? "The report is backed up and queued until the sign-in succeeds."
+                        : "The report is queued until the sign-in succeeds.";
+    if (!backedUp) return "Cannot submit report.";
+    return hasPIN ? "The report is only backed up." : "Without a PIN the report is only backed up.";
+}
+
 } // namespace
 
 void ORVDatabaseIntegration::SubmitCurrentSessionReport() {
@@ -78,17 +87,22 @@ Routine ORVDatabaseIntegration::Upload(std::shared_ptr<const SessionReport> repo
     Log().Info("Submitting for student: {0}", student);
     std::string pin = LocalPIN(student);
 
+    bool timedOut = false;
     if (!IsConnected()) {
         co_await WaitForSignIn();
         if (pin.empty()) pin = LocalPIN(student);
-        if (!IsConnected()) Log().Error("Authentication timeout. {0}", FateWithoutSignIn(pin));
+        timedOut = !IsConnected();
     }
     if (!pin.empty()) Log().Info("Using cached PIN");
     else if (IsConnected()) pin = co_await FetchPIN(student);
 
+    Keeping kept;
     if (!databaseClient) Log().Error(kNoClient);
-    else if (pin.empty()) databaseClient->SaveLocalBackup(TransformSessionReport(*report));
-    else Submit(*report, student, pin);
+    else if (pin.empty()) kept.backedUp = databaseClient->SaveLocalBackup(TransformSessionReport(*report));
+    else kept = Submit(*report, student, pin);
+    // Said after the backup and the submission, so that it tells what they did.
+    if (timedOut)
+        Log().Error("Authentication timeout. {0}", FateWithoutSignIn(kept.backedUp, kept.queued, !pin.empty()));
 }
 
 Routine ORVDatabaseIntegration::WaitForSignIn() {
@@ -98,20 +112,20 @@ Routine ORVDatabaseIntegration::WaitForSignIn() {
 
 RoutineWithResult<std::string> ORVDatabaseIntegration::FetchPIN(const std::string& student) {
     Log().Info("Fetching PIN from API for {0}...", student);
-    auto pin = std::make_shared<std::string>();
-    const auto keep = [this, student, pin](bool success, const std::string& got, const std::string& error) {
+    const auto keep = [this, student](bool success, const std::string& pin, const std::string& error) {
         if (!success) return Log().Error("Failed to get PIN from API: {0}", error);
-        *pin = got;
-        if (usernameManager) usernameManager->SetPINForStudent(student, got);
+        if (usernameManager) usernameManager->SetPINForStudent(student, pin);
     };
-    return {databaseClient->GetOrCreatePIN(student, {this, keep}), std::move(pin)};
+    return databaseClient->FetchPIN(student, {this, keep});
 }
 
-void ORVDatabaseIntegration::Submit(const SessionReport& report, const std::string& student, const std::string& pin) {
+ORVDatabaseIntegration::Keeping ORVDatabaseIntegration::Submit(const SessionReport& report, const std::string& student,
+                                                               const std::string& pin) {
     Log().Info("Using PIN for student: {0}", student);
-    if (Contains(excluded_pins, pin))
-        return Log().Always().Info("⏭️ PIN is in the excluded list — skipping database submission for {0}",
-                                   student);
+    if (Contains(excluded_pins, pin)) {
+        Log().Always().Info("⏭️ PIN is in the excluded list — skipping database submission for {0}", student);
+        return {};
+    }
 
     TaskSequenceData record = TransformSessionReport(report);
     Log().Info("Transformed report:");
@@ -121,19 +135,17 @@ void ORVDatabaseIntegration::Submit(const SessionReport& report, const std::stri
     Details().Info("Status: {0}", record.sequenceMetrics.completionStatus);
 
     // The client writes a backup only when it tries to upload, and signed out it may never try.
-    if (!IsConnected()) databaseClient->SaveLocalBackup(record);
+    const bool signedOut = !IsConnected();
+    Keeping kept;
+    if (signedOut) kept.backedUp = databaseClient->SaveLocalBackup(record);
 
     const auto logOutcome = [this, student](bool success, const std::string& message) {
         if (success) Log().Info("✅ Successfully submitted report for {0}", student);
         else Log().Error("❌ Failed to submit report: {0}", message);
     };
-    databaseClient->SubmitTaskSequence(std::move(record), pin, {this, logOutcome});
-}
-
-std::string ORVDatabaseIntegration::FateWithoutSignIn(const std::string& pin) const {
-    if (!databaseClient || Contains(excluded_pins, pin)) return "Cannot submit report.";
-    if (pin.empty()) return "Without a PIN the report is only backed up.";
-    return "The report is backed up and queued until the sign-in succeeds.";
+    // Signed out, a record that the client takes waits in its queue.
+    kept.queued = databaseClient->SubmitTaskSequence(std::move(record), pin, {this, logOutcome}) && signedOut;
+    return kept;
 }
 
 std::string ORVDatabaseIntegration::LocalPIN(const std::string& student) const {

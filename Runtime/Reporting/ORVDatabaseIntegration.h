@@ -11,7 +11,8 @@ class ORVUsernameManager;
 struct SessionReport;
 
 /// Uploads each report that the reporter generates, under the PIN of the student who was current then.
-/// One that cannot go out still gets its backup file, and is queued if that PIN is known.
+/// One that cannot go out for want of a sign-in gets its backup file, and is queued if that PIN is known, as far
+/// as the configuration allows; the log says which.
 class ORVDatabaseIntegration final : public Engine::Singleton<ORVDatabaseIntegration> {
 public:
     std::shared_ptr<ORVDatabaseConfig> databaseConfig;
@@ -38,11 +39,14 @@ private:
     Engine::Routine WaitForSignIn();
     /// The PIN that the service gives `student`, which the student store keeps too; empty if none came.
     Engine::RoutineWithResult<std::string> FetchPIN(const std::string& student);
-    void Submit(const SessionReport& report, const std::string& student, const std::string& pin);
-    std::string LocalPIN(const std::string& student) const;
+    /// What was done with a report while the client was signed out.
+    struct Keeping {
+        bool backedUp = false;
+        bool queued = false;
+    };
 
-    /// What becomes of a report whose wait for the sign-in has run out.
-    std::string FateWithoutSignIn(const std::string& pin) const;
+    Keeping Submit(const SessionReport& report, const std::string& student, const std::string& pin);
+    std::string LocalPIN(const std::string& student) const;
 
     Engine::Logger Log() const { return {enableLogging, "[DatabaseIntegration] "}; }
     Engine::Logger Details() const { return {enableLogging, "  "}; }

@@ -222,14 +222,12 @@ Routine ORVDatabaseTestHarness::RunSubmission() {
 
 RoutineWithResult<std::string> ORVDatabaseTestHarness::FetchPIN() {
     LogInfo("📌 No cached PIN found, fetching from API...");
-    auto pin = std::make_shared<std::string>();
-    const auto keep = [this, pin](bool success, const std::string& got, const std::string& error) {
+    const auto keep = [this](bool success, const std::string& pin, const std::string& error) {
         if (!success) return LogError("❌ Failed to get PIN: {0}", error);
         LogInfo("✅ Retrieved PIN from API");
-        ORVUsernameManager::Instance().SetPINForStudent(testStudentName, got);
-        *pin = got;
+        ORVUsernameManager::Instance().SetPINForStudent(testStudentName, pin);
     };
-    return {databaseClient->GetOrCreatePIN(testStudentName, {this, keep}), std::move(pin)};
+    return databaseClient->FetchPIN(testStudentName, {this, keep});
 }
 
 Routine ORVDatabaseTestHarness::SubmitAndWait(std::string pin) {

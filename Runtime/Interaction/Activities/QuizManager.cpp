@@ -7,7 +7,6 @@ using namespace Engine;
 void QuizManager::NextQuestion() {
     std::erase(questions, nullptr);
     if (questions.empty()) return LogInfo("All questions have been asked.");
-    CloseQuestion();
 
     const auto drawn = questions.begin() + Random::Int(0, CountOf(questions));
     currentQuestion = *drawn;
@@ -16,17 +15,18 @@ void QuizManager::NextQuestion() {
     ShowText(questionText, currentQuestion->question);
     ShowText(hint, currentQuestion->hint);
     LayOutAnswers(*currentQuestion);
+    TakeClicks();
 }
 
 void QuizManager::CheckAnswer(int buttonIndex, bool countIfWrong) {
-    if (!currentQuestion) return;
+    IgnoreClicks();
     const bool correct = buttonIndex == correctAnswerIndex;
     if (!correct && !countIfWrong) {
+        TakeClicks();
         LogInfo("Wrong answer! Try again.");
         return incorrectAnswerEvent.Raise();
     }
 
-    CloseQuestion();
     const bool finished = ++correctAnswers == questionsToComplete;
     if (correct) LogInfo("Correct answer!");
     (correct ? correctAnswerEvent : incorrectAnswerEvent).Raise();
@@ -76,6 +76,7 @@ void QuizManager::LayOutAnswers(const QuizQuestion& question) {
     answers.insert(answers.begin() + correctPlace, question.correctAnswer);
     correctAnswerIndex = EntryAt(places, correctPlace);
 
+    offered.clear();
     for (int place = 0; place < CountOf(places); ++place) {
         const bool needed = IsIndexOf(answers, place);
         if (needed) Offer(places[place], answers[place]);
@@ -84,13 +85,20 @@ void QuizManager::LayOutAnswers(const QuizQuestion& question) {
 }
 
 void QuizManager::Offer(int buttonIndex, const std::string& answer) {
-    Button& button = *answerButtons[buttonIndex];
+    const Button& button = *answerButtons[buttonIndex];
     ShowText(button.Object().GetComponentInChildren<TextDisplay>(Include::Inactive), answer);
-    button.onClick.Add(this, [this, buttonIndex] { CheckAnswer(buttonIndex, allowIncorrect); });
+    offered.push_back(buttonIndex);
 }
 
-void QuizManager::CloseQuestion() {
-    currentQuestion = nullptr;
+void QuizManager::TakeClicks() {
+    IgnoreClicks();
+    for (const int buttonIndex : offered) {
+        if (Button* button = EntryAt(answerButtons, buttonIndex))
+            button->onClick.Add(this, [this, buttonIndex] { CheckAnswer(buttonIndex, allowIncorrect); });
+    }
+}
+
+void QuizManager::IgnoreClicks() {
     for (Button* button : answerButtons) {
         if (button) button->onClick.Remove(this);
     }

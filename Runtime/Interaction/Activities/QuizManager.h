@@ -21,7 +21,8 @@ public:
     /// Takes the place of an open question. Buttons for which it has no answer are hidden.
     void NextQuestion();
 
-    /// Ignored unless a question is open, so that none counts twice.
+    /// Every call counts, except a wrong answer that is not to count, after which the buttons take clicks
+    /// again. After a counted answer they take none until the next question.
     void CheckAnswer(int buttonIndex, bool countIfWrong = false);
 
     static void Describe(Engine::Type<QuizManager>& type);
@@ -31,9 +32,11 @@ private:
 
     void LayOutAnswers(const QuizQuestion& question);
     void Offer(int buttonIndex, const std::string& answer);
-    void CloseQuestion();
+    void TakeClicks();
+    void IgnoreClicks();
 
-    std::shared_ptr<QuizQuestion> currentQuestion; ///< Null while none is open.
+    std::shared_ptr<QuizQuestion> currentQuestion;
+    std::vector<int> offered; ///< The buttons that show an answer to it.
     int correctAnswerIndex = 0;
     int correctAnswers = 0;
 };

@@ -33,6 +33,8 @@ void PartLocator::ResetPart() {
     inPlace = isInValidZone = false;
     SetFrozen(false);
     if (start) Object().SetPose(*start);
+    // A hand that still holds it keeps it, as it keeps any part that is not placed.
+    if (auto* grabbable = GetComponent<Grabbable>(); grabbable && grabbable->IsSelected()) grabbable->ResumeFollowing();
     Log().Info("{0}: Reset to starting position", Name());
 }
 

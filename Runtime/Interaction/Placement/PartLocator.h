@@ -42,6 +42,7 @@ public:
     /// Grabs are counted, so that two hands can hold it. A placed part stays placed until `ResetPart`.
     void CheckGrab();
     void UnGrab();
+    /// Back to the start pose, and testable again. A hand that holds the part keeps it: the grabs still count.
     void ResetPart();
 
     void OnDrawGizmos(Engine::Gizmos& gizmos) const override;

@@ -43,8 +43,11 @@ void MaterialChangerRemote::Describe(Type<MaterialChangerRemote>& type) {
 
 void MaterialChangerRemote::Call(bool (MaterialChanger::*operation)(), std::string_view operationName) const {
     MaterialChanger* changer = GetTargetMaterialChanger();
-    if (!changer) ExplainMissingTarget();
-    if (!changer || !(changer->*operation)()) return onRemoteChangeFailed.Raise();
+    if (!changer) {
+        ExplainMissingTarget();
+        return onRemoteChangeFailed.Raise();
+    }
+    (changer->*operation)(); // A refusal is the changer's to log; the remote has reached it.
     Log().Info("Successfully called {0}() on '{1}'", operationName, targetObjectName);
     onRemoteChangeSuccess.Raise();
 }

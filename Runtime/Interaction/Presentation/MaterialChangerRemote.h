@@ -10,8 +10,8 @@ class MaterialChangerRemote final : public Engine::Component {
 public:
     std::string targetObjectName;
     bool logOperations = false;
-    Engine::Event<> onRemoteChangeSuccess;
-    Engine::Event<> onRemoteChangeFailed; ///< There was no such changer, or it refused.
+    Engine::Event<> onRemoteChangeSuccess; ///< The changer was found and asked, whatever it answered.
+    Engine::Event<> onRemoteChangeFailed;  ///< There was no such changer.
 
     void CallChangeMaterials();
     void CallRestoreOriginalMaterials();

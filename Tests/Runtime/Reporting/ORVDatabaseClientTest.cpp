@@ -197,6 +197,19 @@ TEST_F(ORVDatabaseClientTest, AQueueThatFindsTheClientSignedOutSignsItInAgainUnt
     EXPECT_EQ(client.GetQueuedSubmissionCount(), 0);
 }
 
+TEST_F(ORVDatabaseClientTest, ARetryDelayThatIsNotAbove0IsReportedAndTheQueueWaitsTheDefaultInstead) {
+    config->retryDelaySeconds = 0;
+    auto& client = SignedInClient();
+    EXPECT_THAT(Errors(), ElementsAre("[DatabaseClient] Configuration invalid: Retry delay must be positive"));
+    peer.answers.assign(100, Answer(500, "down"));
+    client.SubmitTaskSequence(record, "4321", hear);
+    AdvanceUntil([] { return false; }, 3);
+
+    // The sign-in, the upload, its first retry at once, and the next one 2 s later.
+    EXPECT_EQ(CountOf(peer.requests), 4);
+    EXPECT_THAT(heard, IsEmpty());
+}
+
 TEST_F(ORVDatabaseClientTest, AConfigurationIsCheckedAtCreationAndWithoutOneNothingIsSent) {
     auto& client = ORVDatabaseClient::Instance();
     client.SubmitTaskSequence(record, "4321", hear);
@@ -206,6 +219,11 @@ TEST_F(ORVDatabaseClientTest, AConfigurationIsCheckedAtCreationAndWithoutOneNoth
 
     const auto problem = [&](std::string message = "stale") { return config->IsValid(message) ? "valid" : message; };
     EXPECT_EQ(problem(), "valid");
+    for (const auto& [given, used] : {std::pair{2.0f, 2.0f}, {0.25f, 0.25f}, {0.0f, 2.0f}, {-1.0f, 2.0f}}) {
+        config->retryDelaySeconds = given;
+        EXPECT_EQ(config->RetryDelayInUse(), used) << given;
+    }
+    EXPECT_EQ(problem(), "Retry delay must be positive");
     for (const auto& [given, used] : {std::pair{30, 30}, {1, 1}, {0, 30}, {-5, 30}}) {
         config->requestTimeoutSeconds = given;
         EXPECT_EQ(config->RequestTimeoutInUse(), used) << given;

@@ -145,6 +145,55 @@ TEST_F(ORVDatabaseIntegrationTest, WithoutASignInReportsAreBackedUpAndLaterGoOut
     EXPECT_THAT(service.folder.Files("records"), SizeIs(3));
 }
 
+TEST_F(ORVDatabaseIntegrationTest, AfterTheSignInTimeoutTheLogSaysWhatTheSwitchesLetBeDoneWithTheReport) {
+    struct Case {
+        const char* pin;
+        bool saveLocalBackup, queueFailedSubmissions, autoSubmitEnabled;
+        std::vector<std::string> said;
+        int backups, queued;
+    };
+    const std::string timeout = "[DatabaseIntegration] Authentication timeout. ";
+    const std::string refused = "[DatabaseIntegration] ❌ Failed to submit report: ";
+    const Case cases[] = {
+        {"1111", true, true, true, {timeout + "The report is backed up and queued until the sign-in succeeds."}, 1, 1},
+        {"1111", false, true, true, {timeout + "The report is queued until the sign-in succeeds."}, 0, 1},
+        {"1111", true, false, true, {refused + "Not authenticated", timeout + "The report is only backed up."}, 1, 0},
+        {"1111", false, false, true, {refused + "Not authenticated", timeout + "Cannot submit report."}, 0, 0},
+        {"1111",
+         true,
+         true,
+         false,
+         {refused + "Auto-submit disabled", timeout + "The report is only backed up."},
+         1,
+         0},
+        {"1111", false, true, false, {refused + "Auto-submit disabled", timeout + "Cannot submit report."}, 0, 0},
+        {"", true, true, true, {timeout + "Without a PIN the report is only backed up."}, 1, 0},
+        {"", false, true, true, {timeout + "Cannot submit report."}, 0, 0},
+    };
+    service.Stop();
+    auto& uploader = StartUploader();
+    for (int row = 0; row < CountOf(cases); ++row) {
+        const Case& given = cases[row];
+        config->saveLocalBackup = given.saveLocalBackup;
+        config->queueFailedSubmissions = given.queueFailedSubmissions;
+        config->autoSubmitEnabled = given.autoSubmitEnabled;
+        const std::string student = Format("Student {0}", row);
+        SignIn(student, given.pin);
+        const int queuedBefore = uploader.GetQueuedSubmissionCount();
+        ClearLog();
+        FinishExperience();
+        ASSERT_TRUE(AdvanceUntilLogged("Authentication timeout."));
+
+        std::vector<std::string> said;
+        for (const std::string& error : Errors()) {
+            if (error.starts_with("[DatabaseIntegration]")) said.push_back(error);
+        }
+        EXPECT_EQ(said, given.said) << "row " << row;
+        EXPECT_THAT(Backups(), Contains(IsRecordOf(student)).Times(given.backups)) << "row " << row;
+        EXPECT_EQ(uploader.GetQueuedSubmissionCount() - queuedBefore, given.queued) << "row " << row;
+    }
+}
+
 TEST_F(ORVDatabaseIntegrationTest, AReportWhosePINCannotBeFetchedIsStillBackedUpUnlessBackupsAreOff) {
     auto& uploader = StartUploader();
     ASSERT_TRUE(AdvanceUntil([&] { return uploader.IsConnected(); }));

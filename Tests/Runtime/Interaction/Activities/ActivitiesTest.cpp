@@ -34,10 +34,12 @@ protected:
         return labels;
     }
 
-    void Choose(const std::string& answer) {
+    int ButtonOf(const std::string& answer) const {
         const std::vector<std::string> labels = Shown();
-        quiz.answerButtons.at(std::ranges::find(labels, answer) - labels.begin())->Click();
+        return static_cast<int>(std::ranges::find(labels, answer) - labels.begin());
     }
+
+    void Choose(const std::string& answer) { quiz.answerButtons.at(ButtonOf(answer))->Click(); }
 
     QuizManager& quiz = Add<QuizManager>();
     Recording<> finished{quiz.allQuestionsAnsweredEvent};
@@ -87,10 +89,26 @@ TEST_F(QuizTest, AWrongAnswerCountsWhereThatIsAllowed) {
     EXPECT_EQ(finished.Count(), 1);
 }
 
+TEST_F(QuizTest, AnAnswerGivenByCallCountsEvenWhileClicksWaitForTheNextQuestion) {
+    quiz.questionsToComplete = 3;
+    Start(3);
+    Choose("Right");
+    Choose("Right");
+    quiz.CheckAnswer(ButtonOf("Right"));
+    EXPECT_EQ(finished.Count(), 0);
+
+    // A wrong answer that does not count lets the same buttons take clicks again.
+    quiz.CheckAnswer(ButtonOf("A"));
+    Choose("Right");
+    EXPECT_EQ(finished.Count(), 1);
+    EXPECT_EQ(wrong.Count(), 1);
+    EXPECT_THAT(Logged(), Contains("Correct answer!").Times(3));
+}
+
 TEST_F(QuizTest, WithTooFewQuestionsItNeverStarts) {
     quiz.questionsToComplete = 2;
     Start(1);
-    quiz.CheckAnswer(0);
+    quiz.answerButtons[0]->Click();
     EXPECT_EQ(quiz.questionText->text, "");
     EXPECT_THAT(Logged(), ElementsAre(StartsWith("Not enough questions")));
 }

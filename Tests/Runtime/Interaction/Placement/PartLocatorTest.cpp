@@ -35,6 +35,14 @@ protected:
         Step(2);
     }
 
+    /// The right hand, closed or open, a tenth of a second after it has gone there.
+    void MoveHand(Vec3 to, bool grip) {
+        HandInput& hand = Use<XRDevice>().Hand(HandSide::Right);
+        hand.Place({to, {}});
+        hand.grip = grip;
+        Advance(0.1f);
+    }
+
     PartLocator* part = nullptr;
 };
 
@@ -107,27 +115,43 @@ TEST_F(PartLocatorTest, APartPlacedInTheHandGlidesHomeAndIsReleasedOnlyWhenTheHa
     part->partPlaced.Add(this, [&] { raised.emplace_back("placed"); });
     part->onReleased.Add(this, [&] { raised.emplace_back("released"); });
     auto exits = Record(At<Grabbable>("Part").selectExited);
-    HandInput& hand = Use<XRDevice>().Hand(HandSide::Right);
-    const auto moveHand = [&](Vec3 to, bool grip) {
-        hand.Place({to, {}});
-        hand.grip = grip;
-        Advance(0.1f);
-    };
 
-    moveHand({0, 1, 0}, true);
-    moveHand({1.1f, 1.5f, 0}, true);
+    MoveHand({0, 1, 0}, true);
+    MoveHand({1.1f, 1.5f, 0}, true);
     EXPECT_THAT(raised, ElementsAre("right", "placed"));
-    moveHand({-1, 1.5f, 0}, true);
+    MoveHand({-1, 1.5f, 0}, true);
     Advance(2);
     EXPECT_EQ(At("Part").Position(), At("Socket").Position());
     EXPECT_EQ(exits.Count(), 0);
 
-    moveHand({-1, 1.5f, 0}, false);
+    MoveHand({-1, 1.5f, 0}, false);
     EXPECT_THAT(raised, ElementsAre("right", "placed", "released"));
     EXPECT_EQ(exits.Count(), 1);
     Advance(3);
     EXPECT_EQ(At("Part").Position(), At("Socket").Position());
     EXPECT_TRUE(At<Rigidbody>("Part").isKinematic);
+}
+
+TEST_F(PartLocatorTest, APartResetWhileTheHandStillHoldsItStaysInTheHandAndCanBePlacedAgain) {
+    auto placed = Record(part->partPlaced);
+    auto released = Record(part->onReleased);
+    MoveHand({0, 1, 0}, true);
+    MoveHand({1.1f, 1.5f, 0}, true);
+    part->ResetPart();
+    EXPECT_EQ(At("Part").Position(), kUp);
+
+    MoveHand({-0.5f, 1.5f, 0}, true);
+    Advance(1);
+    EXPECT_THAT(At("Part").Position(), IsNear(Vec3(-0.5f, 1.5f, 0), 0.001f));
+    EXPECT_TRUE(At<Grabbable>("Part").IsSelected());
+    EXPECT_EQ(released.Count(), 0);
+
+    MoveHand({1.1f, 1.5f, 0}, true);
+    MoveHand({1.1f, 1.5f, 0}, false);
+    Advance(3);
+    EXPECT_EQ(placed.Count(), 2);
+    EXPECT_EQ(released.Count(), 1);
+    EXPECT_EQ(At("Part").Position(), At("Socket").Position());
 }
 
 TEST_F(PartLocatorTest, APlacedPartThatIsTakenOutStaysPlacedUntilItIsReset) {

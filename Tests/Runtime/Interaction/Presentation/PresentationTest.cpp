@@ -172,20 +172,31 @@ TEST_F(MaterialChangerTest, SkinnedMeshesCountAndEachLineNamesItsRenderersKind) 
                                         "mesh renderer, skipping"));
 }
 
-TEST_F(MaterialChangerTest, TheRemoteReportsSuccessOnlyWhenTheChangerDidItsWork) {
+TEST_F(MaterialChangerTest, TheRemoteFailsOnlyWithoutAChangerAndSucceedsWhateverTheChangerAnswers) {
     auto& remote = Add<ORV::MaterialChangerRemote>();
     auto succeeded = Record(remote.onRemoteChangeSuccess);
     auto failed = Record(remote.onRemoteChangeFailed);
-    for (const char* name : {"", "Nobody", "Part", "MaterialChanger"}) remote.SetTargetAndChangeMaterials(name);
-    remote.CallRestoreOriginalMaterials();
-    EXPECT_EQ(Errors().size(), 4);
+    for (const char* name : {"", "Nobody", "Part"}) remote.SetTargetAndChangeMaterials(name);
+    EXPECT_EQ(failed.Count(), 3);
     EXPECT_EQ(succeeded.Count(), 0);
+
+    // Without a target object the changer refuses to change, and then has nothing to restore.
+    remote.SetTargetAndChangeMaterials("MaterialChanger");
+    remote.CallRestoreOriginalMaterials();
+    EXPECT_EQ(succeeded.Count(), 2);
+    EXPECT_THAT(Errors(), ElementsAre("MaterialChangerRemote: Target object name is empty!",
+                                      "MaterialChangerRemote: No active object named 'Nobody' was found!",
+                                      "MaterialChangerRemote: Object 'Part' has no MaterialChanger component!",
+                                      "MaterialChanger: Target object is missing!"));
+    EXPECT_THAT(Warnings(), ElementsAre("MaterialChanger: No backed up materials to restore!"));
 
     changer.targetGameObject = &mesh.Object();
     remote.CallChangeMaterials();
+    EXPECT_THAT(mesh.materials, ElementsAre(paint, paint));
     remote.CallRestoreOriginalMaterials();
-    EXPECT_EQ(succeeded.Count(), 2);
-    EXPECT_EQ(failed.Count(), 5);
+    EXPECT_THAT(mesh.materials, ElementsAre(bare, bare));
+    EXPECT_EQ(succeeded.Count(), 4);
+    EXPECT_EQ(failed.Count(), 3);
 }
 
 } // namespace
