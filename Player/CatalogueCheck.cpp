@@ -48,11 +48,10 @@ struct Known {
     }
 };
 
-Known ExperiencesOf(const ExperienceConfiguration& catalogue, bool byName, Known known = {}) {
+void AddExperiences(Known& known, const ExperienceConfiguration& catalogue, bool byName) {
     for (const auto& experience : ORV::Entries(catalogue.availableExperiences))
         known.Add(byName ? experience->experienceName : experience->experienceId);
     known.From(catalogue);
-    return known;
 }
 
 /// The catalogues of the transition managers that can be loaded with the scene at `index`, one of which a
@@ -61,7 +60,7 @@ Known ExperiencesNear(const BuildList& list, std::size_t index, bool byName) {
     Known known;
     for (const auto& [place, manager] : list.All<ORV::SceneTransitionManager>()) {
         if (manager->experienceConfig && list.AreLoadedTogether(place, index))
-            known = ExperiencesOf(*manager->experienceConfig, byName, std::move(known));
+            AddExperiences(known, *manager->experienceConfig, byName);
     }
     return known;
 }
@@ -111,7 +110,8 @@ std::vector<Wiring> TextCalls(const BuildList& list) {
 
 /// What a call looks its argument up in, and what it is called there; nothing for a call that names none.
 std::optional<std::pair<Known, std::string>> LookedUpIn(const BuildList& list, const Wiring& wiring) {
-    const auto& [type, member] = std::pair(wiring.call.type, wiring.call.member);
+    const std::string& type = wiring.call.type;
+    const std::string& member = wiring.call.member;
     if (type == "ExperienceController" && (member == "SelectExperienceById" || member == "SelectExperienceByName")) {
         const bool byName = member == "SelectExperienceByName";
         return std::pair(ExperiencesNear(list, wiring.sceneIndex, byName),
@@ -119,8 +119,11 @@ std::optional<std::pair<Known, std::string>> LookedUpIn(const BuildList& list, c
     }
     if (!wiring.target) return std::nullopt;
     const auto* manager = wiring.target->GetComponent<ORV::SceneTransitionManager>();
-    if (type == "SceneTransitionManager" && member == "StartTransition" && manager && manager->experienceConfig)
-        return std::pair(ExperiencesOf(*manager->experienceConfig, false), "an experience id");
+    if (type == "SceneTransitionManager" && member == "StartTransition" && manager && manager->experienceConfig) {
+        Known experiences;
+        AddExperiences(experiences, *manager->experienceConfig, false);
+        return std::pair(experiences, "an experience id");
+    }
     const auto* controller = wiring.target->GetComponent<ORV::ModuleTransitionController>();
     if (type != "ModuleTransitionController" || !controller) return std::nullopt;
     // A course may also be given as its asset, which loading has checked.

@@ -109,9 +109,9 @@ std::vector<bool> ReachedByRuns(const ORV::BoundGraph& graph) {
 void CheckPaths(const ORV::TaskGraphData& graph, const std::string& path, Problems& warnings) {
     const ORV::BoundGraph bound(graph);
     const std::vector<const ORV::BaseNodeData*> records = graph.GetAllNodes();
-    const auto nameOf = [&](const ORV::BoundNode& node) {
-        const auto* task = dynamic_cast<const ORV::TaskNodeData*>(records[&node - bound.nodes.data()]);
-        return task ? task->taskName : node.id;
+    const auto nameOf = [&](std::size_t index) {
+        const auto* task = dynamic_cast<const ORV::TaskNodeData*>(records[index]);
+        return task ? task->taskName : records[index]->nodeId;
     };
     const std::vector<bool> reached = ReachedByRuns(bound);
     bool endsSomewhere = false;
@@ -124,14 +124,14 @@ void CheckPaths(const ORV::TaskGraphData& graph, const std::string& path, Proble
             break;
         case ORV::NodeType::Task:
             if (!reached[index])
-                reader.Fail("no path from a start node reaches the task '{0}', so it is never run", nameOf(node));
+                reader.Fail("no path from a start node reaches the task '{0}', so it is never run", nameOf(index));
             break;
         case ORV::NodeType::Gate:
         case ORV::NodeType::Checkpoint:
         case ORV::NodeType::Branch:
             if (reached[index])
                 reader.Fail("a run that comes to the {0} node '{1}' stops there, since {0} nodes are not run",
-                            ToLower(Format("{0}", node.type)), nameOf(node));
+                            ToLower(Format("{0}", node.type)), nameOf(index));
             break;
         case ORV::NodeType::Start:
             break;
