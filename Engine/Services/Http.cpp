@@ -77,11 +77,9 @@ public:
 private:
     /// Gives the reason when the request must not be sent.
     std::optional<std::string> Prepare(const HttpRequest& request) {
-        if (!IsOneLine(request.url) || curl_url_set(url.get(), CURLUPART_URL, request.url.c_str(), 0) != CURLUE_OK)
-            return "The URL is not valid";
-        const std::string scheme = PartOf(url.get(), CURLUPART_SCHEME);
+        if (std::string refused = RefusalOf(request.url); !refused.empty()) return refused;
+        curl_url_set(url.get(), CURLUPART_URL, request.url.c_str(), 0);
         const bool local = IsLoopback(PartOf(url.get(), CURLUPART_HOST));
-        if (scheme != "https" && !(scheme == "http" && local)) return "The URL must begin with https";
 
         for (const auto& [name, value] : request.headers) {
             if (!IsOneLine(name + value)) return "A header holds a line break";
@@ -163,6 +161,16 @@ void Http::OnFrameStart() {
     }
     std::erase(transfers, nullptr);
     for (const auto& transfer : ended) transfer->Deliver();
+}
+
+std::string RefusalOf(const std::string& url) {
+    const Owned<CURLU, curl_url_cleanup> parsed{curl_url()};
+    if (!IsOneLine(url) || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK)
+        return "The URL is not valid";
+    const std::string scheme = PartOf(parsed.get(), CURLUPART_SCHEME);
+    if (scheme != "https" && !(scheme == "http" && IsLoopback(PartOf(parsed.get(), CURLUPART_HOST))))
+        return "The URL must begin with https";
+    return "";
 }
 
 std::string PercentEncode(std::string_view text) {

@@ -69,6 +69,10 @@ private:
     std::vector<std::unique_ptr<Transfer>> transfers;
 };
 
+/// Why `Http::Send` refuses a request to `url`: it is not a URL, or it is neither `https` nor plain `http` to
+/// this machine. Empty when the request may be sent.
+std::string RefusalOf(const std::string& url);
+
 /// `text` as a value in a URL's query.
 std::string PercentEncode(std::string_view text);
 

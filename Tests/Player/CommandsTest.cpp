@@ -63,7 +63,7 @@ TEST_F(CommandsTest, BadContentAndBadUsageGiveStatus2) {
     EXPECT_THAT(Orv({"check", "--content", data.Path()}).Lines("project.json: "), SizeIs(1));
 }
 
-TEST_F(CommandsTest, CheckFindsWhatLoadsButCannotPlayAndWarnsOfTasksThatWillNotBind) {
+TEST_F(CommandsTest, CheckFindsWhatLoadsButCannotPlayAndWarnsOfWhereARunStops) {
     struct Case {
         std::string file, from, to, line;
         int status;
@@ -81,17 +81,38 @@ TEST_F(CommandsTest, CheckFindsWhatLoadsButCannotPlayAndWarnsOfTasksThatWillNotB
         {"Roster.asset.json", "5678", "56a8", "students[1].pin: Bo cannot type this PIN on the sign-in panel " + panel,
          2},
         {"Roster.asset.json", "5678", "56789", "students[1].pin: Bo cannot type this PIN", 2},
+        {"Resin.scene.json", R"("./Roster.asset.json")", R"("Roster.asset.json", "pinLength": 5)",
+         "students[0].pin: Ann cannot type this PIN on the sign-in panel Sign In of Resin.scene.json, which takes 5",
+         2},
         {"Roster.asset.json", R"("Bo")", R"("")", "Roster.asset.json: students[1].name: is empty", 2},
+        {"Roster.asset.json", R"("Bo")", R"("Bo\r\n[info] Ann")",
+         "students[1].name: 'Bo\\r\\n[info] Ann' holds a line break or another control character", 2},
+        {"Roster.asset.json", R"("Bo")", R"("Bo\u001b]0;x\u0007")", R"(students[1].name: 'Bo\x1b]0;x\x07' holds)", 2},
         {"Resin.scene.json", R"("taskName": "Weigh")", R"("taskName": "Pour")",
-         "TaskGraph.asset.json: taskNodes[1].taskName: no scene of the build list holds a task named 'Weigh'", 0},
+         "TaskGraph.asset.json: taskNodes[1].taskName: no scene of the build list holds a task named 'Weigh'", 2},
         {"Resin.scene.json", R"("taskName": "Weigh")", R"("taskName": "Gloves")",
          "Resin.scene.json: Scale.ORVTask.taskName: 'Gloves' is also the name of the task on Gloves in "
          "Resin.scene.json, and while both are loaded no graph binds any of its tasks",
-         0},
+         2},
         {"project.json", R"(["Resin.scene.json"])", R"(["Resin.scene.json", "Copy.scene.json"])",
          "Copy.scene.json: Gloves.ORVTask.taskName: 'Gloves' is also the name of the task on Gloves in "
          "Resin.scene.json",
-         0},
+         2},
+        // A run follows a start's success, and a task's every outcome, but no other kind of connection.
+        {"TaskGraph.asset.json", R"({ "outputNodeId": "gloves", "inputNodeId": "weigh" },)", "",
+         "TaskGraph.asset.json: taskNodes[1]: no path from a start node reaches the task 'Weigh'", 0},
+        {"TaskGraph.asset.json", R"("inputNodeId": "weigh" })",
+         R"("inputNodeId": "weigh", "connectionType": "Failure" })", "Nothing is wrong in", 0},
+        {"TaskGraph.asset.json", R"("inputNodeId": "end" })", R"("inputNodeId": "end", "connectionType": "Timeout" })",
+         "TaskGraph.asset.json: top level: no path from a start node reaches an end node", 0},
+        {"TaskGraph.asset.json", R"({ "outputNodeId": "weigh", "inputNodeId": "end" } ])",
+         R"({ "outputNodeId": "weigh", "inputNodeId": "mix" }, { "outputNodeId": "mix", "inputNodeId": "end" } ],
+            "branchNodes": [{ "nodeId": "mix" }])",
+         "TaskGraph.asset.json: branchNodes[0]: a run that comes to the branch node 'mix' stops there", 0},
+        {"Service.asset.json", "https://", "http://",
+         "Service.asset.json: apiBaseUrl: every request to 'http://records.example' is refused", 0},
+        {"Service.asset.json", "https://", "", "apiBaseUrl: every request to 'records.example' is refused", 0},
+        {"Service.asset.json", "https://records.example", "http://127.0.0.1:8743", "Nothing is wrong in", 0},
     };
     for (const Case& test : cases) {
         for (const std::string file : {"project.json", "TaskGraph.asset.json", "Resin.scene.json"})
@@ -99,17 +120,99 @@ TEST_F(CommandsTest, CheckFindsWhatLoadsButCannotPlayAndWarnsOfTasksThatWillNotB
         content.Write("Resin.scene.json",
                       Engine::ReplaceAll(content.Read("Resin.scene.json"), R"({ "name": "Eye")",
                                          R"({ "name": "Sign In", "components": [{ "type": "ORVStudentPINLogin",
-                                              "rosterData": "Roster.asset.json" }] },
+                                              "rosterData": "./Roster.asset.json" }] },
                                             { "name": "Eye")"));
         content.Write("Copy.scene.json", content.Read("Resin.scene.json"));
         content.Write("Roster.asset.json", R"({ "type": "ORVRosterData",
             "students": [{ "name": "Ann", "pin": "1234" }, { "name": "Bo", "pin": "5678" }] })");
-        if (!test.from.empty())
-            content.Write(test.file, Engine::ReplaceAll(content.Read(test.file), test.from, test.to));
+        content.Write("Service.asset.json",
+                      R"({ "type": "ORVDatabaseConfig", "apiBaseUrl": "https://records.example" })");
+        if (!test.from.empty()) {
+            const std::string original = content.Read(test.file);
+            content.Write(test.file, Engine::ReplaceAll(original, test.from, test.to));
+            ASSERT_NE(content.Read(test.file), original) << test.from;
+        }
 
         const Outcome check = Orv({"check", "--content", content.Path()});
         EXPECT_EQ(check.status, test.status) << check.output;
         EXPECT_THAT(check.output, HasSubstr(test.line)) << test.file << ": " << test.to;
+    }
+}
+
+TEST_F(CommandsTest, CheckFindsWhatTheLobbyNamesButCannotFind) {
+    struct Case {
+        std::string file, from, to, line;
+    };
+    const Case cases[] = {
+        {"Lobby.scene.json", R"(SelectExperienceById", "argument": "resin")",
+         R"(SelectExperienceById", "argument": "resn")",
+         "Lobby.scene.json: Lessons.Button.onClick: calls ExperienceController.SelectExperienceById with 'resn', an "
+         "experience id that Experiences.asset.json lacks (did you mean 'resin'?)"},
+        {"Lobby.scene.json", R"("argument": "Resin Basics")", R"("argument": "Resin basics")",
+         "calls ExperienceController.SelectExperienceByName with 'Resin basics', an experience name that"},
+        {"Lobby.scene.json", R"("argument": "second")", R"("argument": "2nd")",
+         "calls SceneTransitionManager.StartTransition with '2nd', an experience id that Experiences.asset.json"},
+        {"Lobby.scene.json", R"("argument": "course")", R"("argument": "cours")",
+         "calls ModuleTransitionController.StartCompositeExperience with 'cours', a course id that Course.asset.json"},
+        {"Lobby.scene.json", R"(StartModule", "argument": "resin")", R"(StartModule", "argument": "second")",
+         "calls ModuleTransitionController.StartModule with 'second', a module id that Course.asset.json lacks"},
+        {"Course.asset.json", R"("moduleId": "resin")", R"("moduleId": "resn")",
+         "Course.asset.json: modules[0].moduleId: 'resn' is an experience id that Experiences.asset.json lacks (did "
+         "you mean 'resin'?), so the module cannot start"},
+        {"Experiences.asset.json", R"("scenePath": "Resin.scene.json")", R"("scenePath": "Resn.scene.json")",
+         "Experiences.asset.json: availableExperiences[0].scenePath: 'Resn.scene.json' is not in the build list of "
+         "project.json (did you mean 'Resin.scene.json'?)"},
+        {"project.json", R"(, "Second.scene.json")", "",
+         "availableExperiences[1].scenePath: 'Second.scene.json' is not in the build list of project.json"},
+        {"Experiences.asset.json", R"("scenePath": "Resin.scene.json")", R"("sceneBuildIndex": 4)",
+         "availableExperiences[0].sceneBuildIndex: the build list of project.json has no scene 4: it holds 4"},
+        {"Experiences.asset.json", R"(, "scenePath": "Resin.scene.json")", "",
+         "availableExperiences[0].scenePath: is empty, and names no scene to load"},
+        {"Second.scene.json", R"("name": "Second")", R"("nmae": "Second")",
+         "availableExperiences[1].scenePath: the scene 'Second.scene.json' does not load"},
+        {"Course.asset.json", R"("scenePath": "Resin.scene.json")", R"("scenePath": "Resin")", ""},
+        {"Course.asset.json", R"("scenePath": "Resin.scene.json")", R"("scenePath": "Lesson.scene.json")",
+         "Course.asset.json: modules[0].scenePath: 'Lesson.scene.json' is not in the build list"},
+        // The lobby stays loaded under each lesson, which is not the case for the first lesson under the second.
+        {"Lobby.scene.json", R"({ "name": "Spot" })",
+         R"({ "name": "Spot", "components": [{ "type": "ORVTask", "taskName": "Weigh" }] })",
+         "Resin.scene.json: Scale.ORVTask.taskName: 'Weigh' is also the name of the task on Spot in Lobby.scene.json"},
+    };
+    for (const Case& test : cases) {
+        for (const std::string file : {"TaskGraph.asset.json", "Resin.scene.json"})
+            content.Write(file, Engine::Disk::Read("docs/example/" + file));
+        content.Write("project.json", R"({ "name": "Lessons", "version": "1",
+            "scenes": ["Boot.scene.json", "Lobby.scene.json", "Resin.scene.json", "Second.scene.json"] })");
+        content.Write("Boot.scene.json", R"({ "objects": [] })");
+        content.Write("Lobby.scene.json", R"({ "objects": [
+            { "name": "Transitions", "components": [{ "type": "SceneTransitionManager",
+                "experienceConfig": "Experiences.asset.json", "lobbyScenePath": "Lobby.scene.json" }] },
+            { "name": "Courses", "components": [{ "type": "ModuleTransitionController",
+                "availableCompositeExperiences": ["Course.asset.json"] }] },
+            { "name": "Selector", "components": [{ "type": "ExperienceController" }] },
+            { "name": "Lessons", "components": [{ "type": "Button", "onClick": [
+                { "target": "Selector", "call": "ExperienceController.SelectExperienceById", "argument": "resin" },
+                { "target": "Selector", "call": "ExperienceController.SelectExperienceByName", "argument": "Resin Basics" },
+                { "target": "Transitions", "call": "SceneTransitionManager.StartTransition", "argument": "second" },
+                { "target": "Courses", "call": "ModuleTransitionController.StartCompositeExperience",
+                  "argument": "course" },
+                { "target": "Courses", "call": "ModuleTransitionController.StartModule", "argument": "resin" } ] }] },
+            { "name": "Spot" } ] })");
+        content.Write("Second.scene.json", R"({ "objects": [{ "name": "Second",
+            "components": [{ "type": "ORVTask", "taskName": "Weigh" }] }] })");
+        content.Write("Experiences.asset.json", R"({ "type": "ExperienceConfiguration", "availableExperiences": [
+            { "experienceId": "resin", "experienceName": "Resin Basics", "scenePath": "Resin.scene.json" },
+            { "experienceId": "second", "experienceName": "Second", "scenePath": "Second.scene.json" } ] })");
+        content.Write("Course.asset.json", R"({ "type": "CompositeExperience", "compositeExperienceId": "course",
+            "modules": [{ "moduleId": "resin", "moduleName": "Resin Basics", "scenePath": "Resin.scene.json",
+                          "taskGraph": "TaskGraph.asset.json" }] })");
+        const std::string original = content.Read(test.file);
+        content.Write(test.file, Engine::ReplaceAll(original, test.from, test.to));
+        ASSERT_NE(content.Read(test.file), original) << test.from;
+
+        const Outcome check = Orv({"check", "--content", content.Path()});
+        EXPECT_EQ(check.status, test.line.empty() ? 0 : 2) << check.output;
+        EXPECT_THAT(check.output, HasSubstr(test.line.empty() ? "Nothing is wrong in" : test.line)) << test.to;
     }
 }
 
