@@ -125,7 +125,7 @@ void MeasureTasks(Report& report) {
                                [&] { return Keep(shortStep, Chain(100).NanosecondsPerStep()); }, kTurns);
         },
         2);
-    // What a fast graph of tasks takes for such a step on this kind of machine, at best in all the measures.
+    // What a fast graph of tasks takes for such a step on this kind of machine; the least that any measure took.
     report.Aim("A step in a chain of 100 tasks", shortStep, 350, "ns");
     report.Aim("A step in a chain of 10,000 tasks", longStep, 350, "ns");
 
