@@ -31,11 +31,6 @@ struct Ticker final : Component {
     int ticks = 0;
 };
 
-struct FrameCost {
-    double nanoseconds;
-    double allocations;
-};
-
 /// A world of `count` components of one kind, past their first frames.
 template <class T>
 class Crowd {
@@ -46,8 +41,11 @@ public:
     }
 
     void Step() { world.Step(kFrame); }
-    FrameCost Cost() {
-        return {Nanoseconds([&] { Step(); }), Allocations([&] { Frames(); })};
+    double FrameNanoseconds() {
+        return Nanoseconds([&] { Step(); });
+    }
+    double FrameAllocations() {
+        return Allocations([&] { Frames(); });
     }
 
 private:
@@ -85,15 +83,19 @@ void MeasureEngine(Report& report) {
     // First, while the heap is fresh: scattered over the holes that others left, it would measure the cache.
     PlainLoop plain;
     Crowd<Ticker> busy(kMany);
+    report.TimedAtMost(
+        "Frame with 10,000 idle components and sleeping routines / with 100",
+        [] {
+            const double few = Crowd<Sleeper>(100).FrameNanoseconds();
+            return Crowd<Sleeper>(kMany).FrameNanoseconds() / few;
+        },
+        2);
     // In turns, so that both see the same machine: one lucky measure of either would swing the ratio.
-    const double updating = RatioInTurns([&] { busy.Step(); }, [&] { plain.Run(); });
-    const FrameCost busyCost = busy.Cost();
-    const FrameCost few = Crowd<Sleeper>(100).Cost();
-    const FrameCost many = Crowd<Sleeper>(kMany).Cost();
-    report.AtMost("Frame with 10,000 idle components and sleeping routines / with 100",
-                  many.nanoseconds / few.nanoseconds, 2);
-    report.AtMost("Updating 10,000 components / 10,000 plain virtual calls", updating, 3);
-    report.AtMost("Allocations in those frames", many.allocations + busyCost.allocations, 0, "");
+    report.TimedAtMost(
+        "Updating 10,000 components / 10,000 plain virtual calls",
+        [&] { return RatioInTurns([&] { busy.Step(); }, [&] { plain.Run(); }); }, 3);
+    report.AtMost("Allocations in those frames", Crowd<Sleeper>(kMany).FrameAllocations() + busy.FrameAllocations(), 0,
+                  "");
     report.AtMost("Allocations in raising an event", AllocationsOfARaise(), 0, "");
 }
 

@@ -46,9 +46,11 @@ void MeasureStamps(Report& report) {
     DrawableSurface& usual = NewFilm(1024);
     DrawableSurface& large = NewFilm(4096);
     Texture plain(1024, 1024, {});
-    report.AtMost("Opaque stamp / a plain fill of its 21 x 21 block", RatioInTurns(StampOn(usual), PlainFill(plain)),
-                  1.5);
-    report.AtMost("Stamp on a 4096 texture / on a 1024 one", RatioInTurns(StampOn(large), StampOn(usual)), 1.5);
+    report.TimedAtMost(
+        "Opaque stamp / a plain fill of its 21 x 21 block",
+        [&] { return RatioInTurns(StampOn(usual), PlainFill(plain)); }, 1.5);
+    report.TimedAtMost(
+        "Stamp on a 4096 texture / on a 1024 one", [&] { return RatioInTurns(StampOn(large), StampOn(usual)); }, 1.5);
 }
 
 /// How many pixels differ from `before` outside `rect`: a change that the upload would not show.

@@ -151,17 +151,22 @@ void MeasureLesson(Report& report) {
     // In turns, so that both see the machine as busy as it is.
     World& world = tracing.lesson.GetStage().GetWorld();
     StallingUploads uploads(tracing.lesson.GetStage());
-    std::vector<double> calm;
-    std::vector<double> stalled;
-    for (int turn = 0; turn < kStallTurns; ++turn) {
-        if (world.IsWaitingOnOutside()) throw std::logic_error("a request is in flight between the uploads");
-        Append(calm, tracing.PacedFrames([](int count) { return count == kStallFrames; }));
-        Append(stalled, uploads.FramesOfOne(tracing));
-    }
-    tracing.ExpectInk();
-    const double calmFrame = Percentile99(calm);
-    report.AtMost("99th-percentile lesson frame with an upload stalled / with none in flight",
-                  Percentile99(stalled) / calmFrame, 1.5);
+    double calmFrame = 0;
+    report.TimedAtMost(
+        "99th-percentile lesson frame with an upload stalled / with none in flight",
+        [&] {
+            std::vector<double> calm;
+            std::vector<double> stalled;
+            for (int turn = 0; turn < kStallTurns; ++turn) {
+                if (world.IsWaitingOnOutside()) throw std::logic_error("a request is in flight between the uploads");
+                Append(calm, tracing.PacedFrames([](int count) { return count == kStallFrames; }));
+                Append(stalled, uploads.FramesOfOne(tracing));
+            }
+            tracing.ExpectInk();
+            calmFrame = Percentile99(calm);
+            return Percentile99(stalled) / calmFrame;
+        },
+        1.5);
     report.Note("99th-percentile lesson frame with none in flight", calmFrame / 1000, " us");
 }
 

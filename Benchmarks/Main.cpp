@@ -26,6 +26,6 @@ int main(int argc, char** argv) {
             allRan = false;
         }
     }
-    report.Print();
+    std::cout << report.Table();
     return allRan && report.AllMet() ? 0 : 1;
 }

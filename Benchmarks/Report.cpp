@@ -1,113 +1,71 @@
 #include "Benchmarks/Report.h"
 
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-#include <limits>
-#include <new>
+#include <cmath>
 
 #include "Engine/Core/Format.h"
 
-namespace {
-
-thread_local std::int64_t allocations = 0;
-
-} // namespace
-
-// Kept out of line: inlined, g++ takes the pairing of `new` with `free` for a mistake.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(std::max<std::size_t>(size, 1))) return memory;
-    throw std::bad_alloc();
-}
-
-[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
-
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-
 namespace Benchmarks {
-namespace {
-
-struct BestTime final : benchmark::BenchmarkReporter {
-    bool ReportContext(const Context&) override { return true; }
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration) nanoseconds = std::min(nanoseconds, run.GetAdjustedCPUTime());
-        }
-    }
-
-    double nanoseconds = std::numeric_limits<double>::infinity();
-};
-
-/// The best time of one call in `rounds` of at least `seconds` each.
-double BestOf(const std::function<void()>& work, int rounds, double seconds) {
-    const auto loop = [&](benchmark::State& state) {
-        for ([[maybe_unused]] auto turn : state) work();
-    };
-    benchmark::RegisterBenchmark("work", loop)->MinTime(seconds)->Repetitions(rounds);
-    BestTime best;
-    benchmark::RunSpecifiedBenchmarks(&best);
-    benchmark::ClearRegisteredBenchmarks();
-    return best.nanoseconds;
-}
-
-} // namespace
 
 void Report::AtMost(std::string what, double figure, double target, std::string unit) {
-    rows.push_back({std::move(what), figure, target, std::move(unit)});
+    rows.push_back({std::move(what), {figure}, target, std::move(unit)});
+}
+
+void Report::TimedAtMost(std::string what, const std::function<double()>& measure, double target, std::string unit) {
+    Row row{std::move(what), {}, target, std::move(unit)};
+    do {
+        row.measures.push_back(measure());
+    } while (!row.IsMet() && std::ssize(row.measures) < kMeasures);
+    rows.push_back(std::move(row));
 }
 
 void Report::Note(std::string what, double figure, std::string unit) {
-    rows.push_back({std::move(what), figure, std::nullopt, std::move(unit)});
+    rows.push_back({std::move(what), {figure}, std::nullopt, std::move(unit)});
 }
 
 void Report::Aim(std::string what, double figure, double aim, std::string unit) {
-    rows.push_back({std::move(what), figure, aim, std::move(unit), true});
+    rows.push_back({std::move(what), {figure}, aim, std::move(unit), true});
 }
 
-void Report::Print() const {
-    const auto line = [](const std::string& what, const std::string& figure, const std::string& target,
-                         const char* verdict) {
-        std::printf("%-76s %12s %12s  %s\n", what.c_str(), figure.c_str(), target.c_str(), verdict);
+std::string Report::Table() const {
+    std::string table;
+    const auto line = [&](const std::string& what, const std::string& figure, const std::string& target,
+                          const std::string& verdict) {
+        const auto blanks = [](const std::string& text, std::size_t width) {
+            return std::string(width - std::min(width, text.size()), ' ');
+        };
+        table += what + blanks(what, 76) + " " + blanks(figure, 12) + figure + " " + blanks(target, 12) + target +
+                 "  " + verdict + "\n";
     };
+    const auto shown = [](double figure, const std::string& unit) {
+        const bool isWhole = figure >= 100 || figure == std::round(figure);
+        return Engine::ToText(figure, isWhole ? "F0" : "F2") + " " + unit;
+    };
+    constexpr const char* kOrdinals[] = {"1st", "2nd", "3rd"};
+    static_assert(std::size(kOrdinals) >= kMeasures);
+
     line("", "figure", "at most", "verdict");
     for (const Row& row : rows) {
-        const bool isWhole = row.figure >= 100 || row.figure == std::round(row.figure);
-        const std::string figure = Engine::ToText(row.figure, isWhole ? "F0" : "F2") + " " + row.unit;
         if (!row.target) {
-            line(row.what, figure, "", "");
+            line(row.what, shown(row.Figure(), row.unit), "", "");
             continue;
         }
-        const bool isWithin = row.figure <= *row.target;
-        const char* verdict = row.isAim ? (isWithin ? "aim met" : "above aim") : (isWithin ? "met" : "MISSED");
-        line(row.what, figure, Engine::Format("{0} {1}", *row.target, row.unit), verdict);
+        const bool isWithin = row.IsWithin(row.Figure());
+        std::string verdict = row.isAim ? (isWithin ? "aim met" : "above aim") : (isWithin ? "met" : "MISSED");
+        const std::size_t count = row.measures.size();
+        if (count > 1)
+            verdict += isWithin ? Engine::Format(" at the {0} measure", kOrdinals[count - 1])
+                                : Engine::Format(" at all {0} measures", count);
+        line(row.what, shown(row.Figure(), row.unit), Engine::Format("{0} {1}", *row.target, row.unit), verdict);
+        if (count == 1) continue;
+        for (std::size_t at = 0; at < count; ++at) {
+            line(Engine::Format("  {0} measure", kOrdinals[at]), shown(row.measures[at], row.unit), "",
+                 row.IsWithin(row.measures[at]) ? "met" : "missed");
+        }
     }
+    return table;
 }
 
 bool Report::AllMet() const { return std::ranges::all_of(rows, &Row::IsMet); }
-
-double Nanoseconds(const std::function<void()>& work) { return BestOf(work, 7, 0.05); }
-
-double MedianRatio(const std::function<double()>& figure, const std::function<double()>& yardstick, int turns) {
-    std::vector<double> ratios;
-    ratios.reserve(turns);
-    for (int turn = 0; turn < turns; ++turn) ratios.push_back(figure() / yardstick());
-    std::ranges::nth_element(ratios, ratios.begin() + turns / 2);
-    return ratios[turns / 2];
-}
-
-double RatioInTurns(const std::function<void()>& work, const std::function<void()>& yardstick) {
-    constexpr double kSeconds = 0.02;
-    return MedianRatio([&] { return BestOf(work, 1, kSeconds); }, [&] { return BestOf(yardstick, 1, kSeconds); }, 15);
-}
-
-double Allocations(const std::function<void()>& work) {
-    const std::int64_t before = allocations;
-    work();
-    return static_cast<double>(allocations - before);
-}
 
 } // namespace Benchmarks

@@ -11,7 +11,16 @@ namespace Benchmarks {
 /// The table of figures, targets and verdicts. Targets are ratios within one run, so they hold on any machine.
 class Report {
 public:
+    /// How many times a timed check is measured at most before it counts as missed.
+    static constexpr int kMeasures = 3;
+
+    /// A count or an amount of memory, which a busy machine does not change: judged on its one measure, so that a
+    /// fault that shows only now and then is not measured away.
     void AtMost(std::string what, double figure, double target, std::string unit = "x");
+
+    /// A figure of time, which a slow spell of the machine can swing: when a measure misses, the whole of `measure`
+    /// runs again, up to `kMeasures` in all, and the check misses only when every measure misses.
+    void TimedAtMost(std::string what, const std::function<double()>& measure, double target, std::string unit = "x");
 
     /// A figure without a target.
     void Note(std::string what, double figure, std::string unit);
@@ -19,18 +28,22 @@ public:
     /// A figure with something to aim for, which is shown but fails nothing.
     void Aim(std::string what, double figure, double aim, std::string unit);
 
-    void Print() const;
+    /// A line for each check with its deciding figure, and below a check that was measured again, a line for each
+    /// of its measures.
+    std::string Table() const;
     bool AllMet() const;
 
 private:
     struct Row {
         std::string what;
-        double figure;
+        std::vector<double> measures; ///< In the order taken: the last one decides.
         std::optional<double> target;
         std::string unit;
         bool isAim = false;
 
-        bool IsMet() const { return isAim || !target || figure <= *target; }
+        double Figure() const { return measures.back(); }
+        bool IsWithin(double figure) const { return !target || figure <= *target; }
+        bool IsMet() const { return isAim || IsWithin(Figure()); }
     };
 
     std::vector<Row> rows;

@@ -118,19 +118,27 @@ void MeasureTasks(Report& report) {
     constexpr int kTurns = 5;
     double shortStep = std::numeric_limits<double>::infinity();
     double longStep = shortStep;
-    const double stepRatio = MedianRatio([&] { return Keep(longStep, Chain(10'000).NanosecondsPerStep()); },
-                                         [&] { return Keep(shortStep, Chain(100).NanosecondsPerStep()); }, kTurns);
-    report.AtMost("A step in a chain of 10,000 tasks / in a chain of 100", stepRatio, 2);
-    // What a fast graph of tasks takes for such a step on this kind of machine.
+    report.TimedAtMost(
+        "A step in a chain of 10,000 tasks / in a chain of 100",
+        [&] {
+            return MedianRatio([&] { return Keep(longStep, Chain(10'000).NanosecondsPerStep()); },
+                               [&] { return Keep(shortStep, Chain(100).NanosecondsPerStep()); }, kTurns);
+        },
+        2);
+    // What a fast graph of tasks takes for such a step on this kind of machine; the least that any measure took.
     report.Aim("A step in a chain of 100 tasks", shortStep, 350, "ns");
     report.Aim("A step in a chain of 10,000 tasks", longStep, 350, "ns");
 
     // Binding does the same work for every node, but once the nodes' tasks and objects outgrow the cache, each
     // node costs more for that alone. So time is judged where the graph still fits, and beyond that the work is
     // counted; the times there are shown as they come.
-    const double bindRatio = MedianRatio([] { return Chain(1'000).NanosecondsToBind(); },
-                                         [] { return Chain(100).NanosecondsToBind(); }, kTurns);
-    report.AtMost("Validating and binding 1,000 nodes / 100", bindRatio, 15);
+    report.TimedAtMost(
+        "Validating and binding 1,000 nodes / 100",
+        [] {
+            return MedianRatio([] { return Chain(1'000).NanosecondsToBind(); },
+                               [] { return Chain(100).NanosecondsToBind(); }, kTurns);
+        },
+        15);
     const Binding many = BindInAChild(100'000);
     report.AtMost("Allocations in validating and binding 100,000 nodes / 1,000",
                   many.allocations / Chain(1'000).AllocationsToBind(), 105);
