@@ -96,7 +96,7 @@ private:
         Set(CURLOPT_SSLVERSION, CURL_SSLVERSION_TLSv1_2);
         Set(CURLOPT_WRITEFUNCTION, &Receive);
         Set(CURLOPT_WRITEDATA, this);
-        readsAnswer = request.readsAnswer;
+        bodyIsIgnored = request.bodyIsIgnored;
         if (local) Set(CURLOPT_PROXY, "");
         if (request.method == HttpRequest::Method::Post) {
             Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
@@ -112,18 +112,18 @@ private:
     void Set(CURLoption option, auto value) { curl_easy_setopt(easy.get(), option, value); }
     void AddHeader(const std::string& line) { headers.reset(curl_slist_append(headers.release(), line.c_str())); }
 
-    /// An answer that is not read may be of any size: what does not fit is let go.
+    /// An answer whose body is ignored may be of any size: what does not fit is let go.
     static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* destination) {
         auto& transfer = *static_cast<Transfer*>(destination);
         transfer.answerTooLarge |= transfer.answer.size() + count > kLargestAnswer;
-        if (transfer.answerTooLarge) return transfer.readsAnswer ? 0 : count;
+        if (transfer.answerTooLarge) return transfer.bodyIsIgnored ? count : 0;
         transfer.answer.append(bytes, count);
         return count;
     }
 
     CURLM* multi;
     std::string answer;
-    bool readsAnswer = true;
+    bool bodyIsIgnored = false;
     bool answerTooLarge = false;
     std::optional<std::string> outcome; ///< The error, which is empty for a success; nothing while in flight.
     Owned<CURLU, curl_url_cleanup> url{curl_url()};

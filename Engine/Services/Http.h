@@ -20,9 +20,9 @@ struct HttpRequest {
     std::string body;                                         ///< Of a post; sent as it is.
     int timeoutSeconds = 30;                                  ///< In real time; no limit unless it is above 0.
 
-    /// Whether the caller reads the answer's body. One that does not is told only whether the request
-    /// succeeded, and an answer too large to keep does not fail it: the body is then left empty.
-    bool readsAnswer = true;
+    /// Whether the caller reads only whether the request succeeded. Then an answer too large to keep does not
+    /// fail it: the body is left empty.
+    bool bodyIsIgnored = false;
 };
 
 /// The outcome of a request, once it is done.
@@ -48,7 +48,7 @@ private:
 /// whatever the system allows, redirects are not followed, and plain `http` goes to this machine only.
 class Http final : public Service {
 public:
-    /// In bytes; a larger answer fails the request, unless its body is not read.
+    /// In bytes; a larger answer fails the request, unless its body is ignored.
     static constexpr std::size_t kLargestAnswer = 1 << 20;
 
     Http();

@@ -54,13 +54,13 @@ TEST_F(HttpTest, UnsafeRequestsAreNeverSentAndRedirectsNeverFollowed) {
 TEST_F(HttpTest, AnAnswerTooLargeToKeepFailsOnlyARequestThatReadsIt) {
     auto& peer = Use<ScriptedPeer>();
     const std::string large(Http::kLargestAnswer + 1, 'x');
-    for (const bool reads : {true, false}) {
+    for (const bool ignored : {false, true}) {
         peer.answers = {ScriptedPeer::Answer(200, large), ScriptedPeer::Answer(500, large)};
-        const auto stored = Fetch({.url = peer.Url(), .readsAnswer = reads});
-        const auto refused = Fetch({.url = peer.Url(), .readsAnswer = reads});
-        EXPECT_EQ(stored->Error(), reads ? "The answer is too large" : "") << reads;
-        EXPECT_EQ(refused->Error(), reads ? "The answer is too large" : "HTTP status 500") << reads;
-        EXPECT_EQ(stored->Text() + refused->Text(), "") << reads;
+        const auto stored = Fetch({.url = peer.Url(), .bodyIsIgnored = ignored});
+        const auto refused = Fetch({.url = peer.Url(), .bodyIsIgnored = ignored});
+        EXPECT_EQ(stored->Error(), ignored ? "" : "The answer is too large") << ignored;
+        EXPECT_EQ(refused->Error(), ignored ? "HTTP status 500" : "The answer is too large") << ignored;
+        EXPECT_EQ(stored->Text() + refused->Text(), "") << ignored;
     }
 }
 
