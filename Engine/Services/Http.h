@@ -45,7 +45,8 @@ private:
 };
 
 /// Web requests that no frame waits for. Certificates and host names are verified, TLS is 1.2 or later
-/// whatever the system allows, redirects are not followed, and plain `http` goes to this machine only.
+/// even where the system would allow less, redirects are not followed, and plain `http` goes to this
+/// machine only. A request that cannot be given one of these settings fails without being sent.
 class Http final : public Service {
 public:
     /// In bytes; a larger answer fails the request, unless its body is ignored.
@@ -55,7 +56,7 @@ public:
     ~Http() override;
 
     /// The response is done at the start of a later frame, even when the request is refused: for a URL that
-    /// is not valid or not allowed, or a header that holds a line break.
+    /// is not valid or not allowed, a header that holds a line break, or a security setting that is refused.
     std::shared_ptr<HttpResponse> Send(const HttpRequest& request);
 
     bool IsWaitingOnOutside() const override { return !transfers.empty(); }
