@@ -46,7 +46,7 @@ private:
 
 /// Web requests that no frame waits for. Certificates and host names are verified, TLS is 1.2 or later
 /// even where the system would allow less, redirects are not followed, and plain `http` goes to this
-/// machine only. A request that cannot be given one of these settings fails without being sent.
+/// machine only. A request whose security settings are refused fails without being sent.
 class Http final : public Service {
 public:
     /// In bytes; a larger answer fails the request, unless its body is ignored.
