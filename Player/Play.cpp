@@ -36,7 +36,7 @@ void CatchInterruptions() {
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { interrupted = 1; });
 }
 
-/// Without them no request could be made, which the student would learn only at the end of a lesson.
+/// Certificates that cannot be read would fail every request to the service, and say so only in the log.
 void CheckCaFile(const std::string& file, Problems& problems) {
     if (file.empty()) return;
     try {

@@ -12,6 +12,7 @@ set(Assets/_Module1/Scripts_forbidden "^(Player|Tools)/|^Engine/.*/Internal/")
 set(Runtime_libraries_only ON)
 set(Assets/_Module1/Scripts_libraries_only ON)
 
+get_filename_component(ROOT "${ROOT}" ABSOLUTE)
 set(faults "")
 foreach(layer IN LISTS layers)
     file(GLOB_RECURSE files "${ROOT}/${layer}/*.h" "${ROOT}/${layer}/*.cpp")
