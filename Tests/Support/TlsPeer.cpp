@@ -1,10 +1,12 @@
 #include "Tests/Support/TlsPeer.h"
 
 #include <poll.h>
+#include <pthread.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <array>
+#include <csignal>
 #include <stdexcept>
 
 #include "Tests/Support/ScriptedPeer.h"
@@ -39,6 +41,11 @@ std::vector<std::string> TlsPeer::Requests() const {
 }
 
 void TlsPeer::Serve() {
+    // A client that hangs up early makes a write fail here, rather than end the process.
+    sigset_t brokenPipe;
+    sigemptyset(&brokenPipe);
+    sigaddset(&brokenPipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &brokenPipe, nullptr);
     for (;;) {
         std::array<pollfd, 2> waiting{
             {{.fd = listener.Descriptor(), .events = POLLIN}, {.fd = stop[0], .events = POLLIN}}};
