@@ -66,7 +66,7 @@ TEST_F(ReportingPlayTest, AServiceThatIsNotTrustedGetsNoPasswordAndTheResultStay
     EXPECT_THAT(data.Files("ORV_Backups/"), SizeIs(1));
 }
 
-TEST_F(ReportingPlayTest, AServiceThatOffersNothingNewerThanTls11GetsNoPasswordWhereverTheSystemAllowsIt) {
+TEST_F(ReportingPlayTest, AServiceThatOffersNothingNewerThanTls11GetsNoPasswordEvenWhereTheSystemAllowsIt) {
     // This machine's own settings may refuse TLS 1.1 already; here they allow it down to 1.0.
     environment = {"OPENSSL_CONF=" + home.Write("openssl.cnf", R"(openssl_conf = settings
         [settings]
