@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "Engine/Core/Disk.h"
 #include "Player/Commands.h"
 #include "Player/Script/Script.h"
 #include "Player/Stage.h"
@@ -35,6 +36,16 @@ void CatchInterruptions() {
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { interrupted = 1; });
 }
 
+/// Certificates that cannot be read would fail every request to the service, and say so only in the log.
+void CheckCaFile(const std::string& file, Problems& problems) {
+    if (file.empty()) return;
+    try {
+        Disk::Read(file);
+    } catch (const FileError& error) {
+        problems.push_back(Format("The certificates to trust (--ca-file) cannot be read: {0}", error.what()));
+    }
+}
+
 ExitStatus RunUntilEnded(Stage& stage, bool headless) {
     if (headless) CatchInterruptions();
     while (interrupted == 0 && stage.IsOpen()) stage.RunFrame();
@@ -47,6 +58,7 @@ ExitStatus Play(const PlayOptions& options) {
     Stage stage(SettingsFor(options));
     World& world = stage.GetWorld();
     Problems problems = world.content.Check();
+    CheckCaFile(options.caFile, problems);
     const bool isLive = options.script == "-";
     const std::optional<Script> script =
         options.script.empty() || isLive ? std::nullopt : std::optional(Script::Load(options.script, problems));

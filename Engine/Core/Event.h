@@ -117,13 +117,13 @@ private:
 /// The callback of one request, which is answered later: it is given with an owner, as `Event::Add` takes a
 /// listener, and called only while that owner exists. An empty one calls nobody.
 template <class... Args>
-class Reply {
+class OwnedCallback {
 public:
-    Reply() = default;
+    OwnedCallback() = default;
 
     /// `function` is a member function of the owner or a lambda, and takes either all of the arguments or none.
     template <std::derived_from<Referable> Owner, class Function>
-    Reply(Owner* owner, Function function) {
+    OwnedCallback(Owner* owner, Function function) {
         listener.Add(owner, std::move(function));
     }
 

@@ -87,41 +87,48 @@ private:
         }
         AddHeader("Expect:"); // Sends a large body without first asking whether it is welcome.
 
-        Set(CURLOPT_CURLU, url.get());
         Set(CURLOPT_HTTPHEADER, headers.get());
         Set(CURLOPT_TIMEOUT, Clamp<long>(request.timeoutSeconds, 0, kLongestTimeout));
         Set(CURLOPT_QUICK_EXIT, 1L); // Giving up does not wait for a name lookup to end.
-        Set(CURLOPT_SSLVERSION, CURL_SSLVERSION_TLSv1_2);
         Set(CURLOPT_WRITEFUNCTION, &Receive);
         Set(CURLOPT_WRITEDATA, this);
-        readsAnswer = request.readsAnswer;
-        if (local) Set(CURLOPT_PROXY, "");
+        bodyIsIgnored = request.bodyIsIgnored;
         if (request.method == HttpRequest::Method::Post) {
             Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
             Set(CURLOPT_COPYPOSTFIELDS, request.body.data());
         }
+
+        // A request that cannot be held to what it promises is not sent at all.
+        CURLcode refused = CURLE_OK;
+        const auto require = [&](CURLoption option, auto value) {
+            if (const CURLcode result = Set(option, value); refused == CURLE_OK) refused = result;
+        };
+        require(CURLOPT_CURLU, url.get());
+        require(CURLOPT_SSLVERSION, CURL_SSLVERSION_TLSv1_2);
+        if (local) require(CURLOPT_PROXY, "");
         if (const std::string& caFile = World::Current().settings.caFile; !caFile.empty()) {
-            Set(CURLOPT_CAINFO, caFile.c_str());
-            Set(CURLOPT_CAPATH, nullptr);
+            require(CURLOPT_CAINFO, caFile.c_str());
+            require(CURLOPT_CAPATH, nullptr);
         }
+        if (refused != CURLE_OK) return Format("A security setting was refused: {0}", curl_easy_strerror(refused));
         return std::nullopt;
     }
 
-    void Set(CURLoption option, auto value) { curl_easy_setopt(easy.get(), option, value); }
+    CURLcode Set(CURLoption option, auto value) { return curl_easy_setopt(easy.get(), option, value); }
     void AddHeader(const std::string& line) { headers.reset(curl_slist_append(headers.release(), line.c_str())); }
 
-    /// An answer that is not read may be of any size: what does not fit is let go.
+    /// An answer whose body is ignored may be of any size: what does not fit is let go.
     static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* destination) {
         auto& transfer = *static_cast<Transfer*>(destination);
         transfer.answerTooLarge |= transfer.answer.size() + count > kLargestAnswer;
-        if (transfer.answerTooLarge) return transfer.readsAnswer ? 0 : count;
+        if (transfer.answerTooLarge) return transfer.bodyIsIgnored ? count : 0;
         transfer.answer.append(bytes, count);
         return count;
     }
 
     CURLM* multi;
     std::string answer;
-    bool readsAnswer = true;
+    bool bodyIsIgnored = false;
     bool answerTooLarge = false;
     std::optional<std::string> outcome; ///< The error, which is empty for a success; nothing while in flight.
     Owned<CURLU, curl_url_cleanup> url{curl_url()};

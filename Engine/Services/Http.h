@@ -20,9 +20,9 @@ struct HttpRequest {
     std::string body;                                         ///< Of a post; sent as it is.
     int timeoutSeconds = 30;                                  ///< In real time; no limit unless it is above 0.
 
-    /// Whether the caller reads the answer's body. One that does not is told only whether the request
-    /// succeeded, and an answer too large to keep does not fail it: the body is then left empty.
-    bool readsAnswer = true;
+    /// Whether the caller reads only whether the request succeeded. Then an answer too large to keep does not
+    /// fail it: the body is left empty.
+    bool bodyIsIgnored = false;
 };
 
 /// The outcome of a request, once it is done.
@@ -45,17 +45,18 @@ private:
 };
 
 /// Web requests that no frame waits for. Certificates and host names are verified, TLS is 1.2 or later
-/// whatever the system allows, redirects are not followed, and plain `http` goes to this machine only.
+/// even where the system would allow less, redirects are not followed, and plain `http` goes to this
+/// machine only. A request whose security settings are refused fails without being sent.
 class Http final : public Service {
 public:
-    /// In bytes; a larger answer fails the request, unless its body is not read.
+    /// In bytes; a larger answer fails the request, unless its body is ignored.
     static constexpr std::size_t kLargestAnswer = 1 << 20;
 
     Http();
     ~Http() override;
 
     /// The response is done at the start of a later frame, even when the request is refused: for a URL that
-    /// is not valid or not allowed, or a header that holds a line break.
+    /// is not valid or not allowed, a header that holds a line break, or a security setting that is refused.
     std::shared_ptr<HttpResponse> Send(const HttpRequest& request);
 
     bool IsWaitingOnOutside() const override { return !transfers.empty(); }

@@ -217,7 +217,7 @@ Routine ORVDatabaseClient::Upload(QueuedSubmission submission) {
     SaveLocalBackup(submission.taskSequence);
     const std::string token = jwtToken;
     HttpRequest request = Authorized(token, PostOf(ToJson(submission.taskSequence)));
-    request.readsAnswer = false; // Only the status counts: a long answer must not make a stored record fail.
+    request.bodyIsIgnored = true; // Only the status counts: a long answer must not make a stored record fail.
     const auto response =
         Send(Format("{0}?pin={1}", ServicePath::kUpload, PercentEncode(submission.pin)), std::move(request));
     Verbose().Info("Submitting task sequence: {0}", submission.taskSequence.sequenceInfo.name);

@@ -17,9 +17,9 @@ namespace ORV {
 class ORVDatabaseClient final : public Engine::Singleton<ORVDatabaseClient> {
 public:
     /// Success, the token or the PIN that was asked for, and the error.
-    using AnswerCallback = Engine::Reply<bool, std::string, std::string>;
+    using AnswerCallback = Engine::OwnedCallback<bool, std::string, std::string>;
     /// Success, and the message.
-    using SubmitCallback = Engine::Reply<bool, std::string>;
+    using SubmitCallback = Engine::OwnedCallback<bool, std::string>;
 
     std::shared_ptr<ORVDatabaseConfig> config;
     bool isAuthenticated = false;

@@ -63,6 +63,16 @@ TEST_F(CommandsTest, BadContentAndBadUsageGiveStatus2) {
     EXPECT_THAT(Orv({"check", "--content", data.Path()}).Lines("project.json: "), SizeIs(1));
 }
 
+TEST_F(CommandsTest, CertificatesThatCannotBeReadStopPlayBeforeItStarts) {
+    const std::pair<std::string, const char*> cases[] = {{content.PathOf("missing.pem"), "No such file or directory"},
+                                                         {data.Path(), "Is a directory"}};
+    for (const auto& [file, reason] : cases) {
+        const Outcome run = PlayScene(kScene, "", {"--ca-file", file});
+        EXPECT_EQ(run.status, 2) << file;
+        EXPECT_EQ(run.output, "The certificates to trust (--ca-file) cannot be read: " + file + ": " + reason + "\n");
+    }
+}
+
 TEST_F(CommandsTest, CheckFindsWhatLoadsButCannotPlayAndWarnsOfWhereARunStops) {
     struct Case {
         std::string file, from, to, line;

@@ -15,6 +15,10 @@ public:
     LoopbackListener& operator=(const LoopbackListener&) = delete;
 
     std::string Url() const { return "http://127.0.0.1:" + std::to_string(port); }
+    int Port() const { return port; }
+
+    /// For `poll`, to wait for a connection.
+    int Descriptor() const { return listener; }
 
     /// A connection that has come, without blocking; -1 when none is waiting.
     int Accept(int flags = 0) const;

@@ -40,6 +40,7 @@ Outcome RunProgram(const std::vector<std::string>& command) {
 Outcome ProgramTest::Orv(const std::vector<std::string>& arguments) const {
     std::vector<std::string> command{"env", "XDG_STATE_HOME=" + home.Path(), "XDG_DATA_HOME=" + home.PathOf("data"),
                                      ProgramPath("orv")};
+    command.insert(command.end() - 1, environment.begin(), environment.end());
     command.insert(command.end(), arguments.begin(), arguments.end());
     return RunProgram(command);
 }

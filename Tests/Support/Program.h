@@ -44,7 +44,8 @@ protected:
 
     TempFolder content;
     TempFolder data;
-    TempFolder home; ///< Holds the script and the key store.
+    TempFolder home;                      ///< Holds the script and the key store.
+    std::vector<std::string> environment; ///< More variables for the program, each as "NAME=value".
 };
 
 } // namespace Tests

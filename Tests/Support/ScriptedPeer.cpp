@@ -9,7 +9,6 @@
 #include "Engine/Core/Format.h"
 
 namespace Tests {
-namespace {
 
 bool IsWholeRequest(const std::string& text) {
     const std::string lengthHeader = "Content-Length: ";
@@ -18,8 +17,6 @@ bool IsWholeRequest(const std::string& text) {
     const std::size_t length = text.find(lengthHeader);
     return length > headEnd || text.size() >= headEnd + 4 + std::stoul(text.substr(length + lengthHeader.size()));
 }
-
-} // namespace
 
 std::string ScriptedPeer::Answer(int status, const std::string& body) {
     return Engine::Format("HTTP/1.1 {0} Scripted\r\nConnection: close\r\nContent-Length: {1}\r\n\r\n{2}", status,

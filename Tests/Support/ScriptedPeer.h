@@ -9,6 +9,9 @@
 
 namespace Tests {
 
+/// Whether `text` holds the head of a request and as much of its body as the head announces.
+bool IsWholeRequest(const std::string& text);
+
 /// A plain HTTP peer on a loopback socket that says exactly what a test wants, however wrong. It is a
 /// service, `Use<ScriptedPeer>()`, so that it takes its turn in every frame and needs no thread.
 class ScriptedPeer final : public Engine::Service {

@@ -2,6 +2,7 @@
 
 #include "Tests/Support/RecordsService.h"
 #include "Tests/Support/ScriptedPeer.h"
+#include "Tests/Support/TlsPeer.h"
 #include "Tests/Support/WorldTest.h"
 
 namespace Tests {
@@ -54,13 +55,13 @@ TEST_F(HttpTest, UnsafeRequestsAreNeverSentAndRedirectsNeverFollowed) {
 TEST_F(HttpTest, AnAnswerTooLargeToKeepFailsOnlyARequestThatReadsIt) {
     auto& peer = Use<ScriptedPeer>();
     const std::string large(Http::kLargestAnswer + 1, 'x');
-    for (const bool reads : {true, false}) {
+    for (const bool ignored : {false, true}) {
         peer.answers = {ScriptedPeer::Answer(200, large), ScriptedPeer::Answer(500, large)};
-        const auto stored = Fetch({.url = peer.Url(), .readsAnswer = reads});
-        const auto refused = Fetch({.url = peer.Url(), .readsAnswer = reads});
-        EXPECT_EQ(stored->Error(), reads ? "The answer is too large" : "") << reads;
-        EXPECT_EQ(refused->Error(), reads ? "The answer is too large" : "HTTP status 500") << reads;
-        EXPECT_EQ(stored->Text() + refused->Text(), "") << reads;
+        const auto stored = Fetch({.url = peer.Url(), .bodyIsIgnored = ignored});
+        const auto refused = Fetch({.url = peer.Url(), .bodyIsIgnored = ignored});
+        EXPECT_EQ(stored->Error(), ignored ? "" : "The answer is too large") << ignored;
+        EXPECT_EQ(refused->Error(), ignored ? "HTTP status 500" : "The answer is too large") << ignored;
+        EXPECT_EQ(stored->Text() + refused->Text(), "") << ignored;
     }
 }
 
@@ -79,6 +80,26 @@ TEST_F(HttpTest, APeerHearsNothingUnlessItsCertificateIsTrustedAndNamesIt) {
     EXPECT_THAT(impostor.Requests(), IsEmpty());
     EXPECT_THAT(service.Requests(), IsEmpty());
     EXPECT_EQ(errorFrom("localhost", service), "HTTP status 401");
+}
+
+TEST_F(HttpTest, APeerThatOffersNothingNewerThanTls11HearsNothing) {
+    const std::pair<int, const char*> cases[] = {{TLS1_1_VERSION, "SSL connect error"}, {TLS1_2_VERSION, ""}};
+    for (const auto& [newest, error] : cases) {
+        const TlsPeer peer(newest);
+        settings.caFile = peer.CaFile();
+        Restart();
+        EXPECT_EQ(Fetch({.url = peer.Url() + "/api/auth/pin"})->Error(), error) << newest;
+        EXPECT_THAT(peer.Requests(), SizeIs(*error ? 0 : 1)) << newest;
+    }
+}
+
+TEST_F(HttpTest, ARequestThatCannotBeGivenItsSecuritySettingsIsNeverSent) {
+    settings.caFile = std::string(8'000'001, 'x'); // Longer than any option text that libcurl takes.
+    Restart();
+    auto& peer = Use<ScriptedPeer>();
+    peer.answers = {ScriptedPeer::Answer(200, "")};
+    EXPECT_THAT(Fetch({.url = peer.Url()})->Error(), StartsWith("A security setting was refused: "));
+    EXPECT_THAT(peer.requests, IsEmpty());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "Tests/Runtime/Reporting/SandingLesson.h"
 #include "Tests/Support/Program.h"
 #include "Tests/Support/RecordsService.h"
+#include "Tests/Support/TlsPeer.h"
 
 namespace Tests {
 namespace {
@@ -63,6 +64,28 @@ TEST_F(ReportingPlayTest, AServiceThatIsNotTrustedGetsNoPasswordAndTheResultStay
     EXPECT_THAT(outcome.Lines("[error] [DatabaseClient] Login failed: "), ElementsAre(HasSubstr("certificate")));
     EXPECT_THAT(service.Requests(), IsEmpty());
     EXPECT_THAT(data.Files("ORV_Backups/"), SizeIs(1));
+}
+
+TEST_F(ReportingPlayTest, AServiceThatOffersNothingNewerThanTls11GetsNoPasswordEvenWhereTheSystemAllowsIt) {
+    // This machine's own settings may refuse TLS 1.1 already; here they allow it down to 1.0.
+    environment = {"OPENSSL_CONF=" + home.Write("openssl.cnf", R"(openssl_conf = settings
+        [settings]
+        ssl_conf = secure_sockets
+        [secure_sockets]
+        system_default = lenient
+        [lenient]
+        MinProtocol = TLSv1
+        CipherString = DEFAULT:@SECLEVEL=0
+    )")};
+    const std::pair<int, const char*> cases[] = {{TLS1_1_VERSION, "Login failed: SSL connect error"},
+                                                 {TLS1_2_VERSION, "Login successful for "}};
+    for (const auto& [newest, outcome] : cases) {
+        const TlsPeer peer(newest);
+        config->apiBaseUrl = peer.Url();
+        const Outcome played = PlayLesson(Engine::Format("until 10 {0}", outcome), peer.CaFile());
+        ASSERT_EQ(played.status, 0) << played.output;
+        EXPECT_THAT(peer.Requests(), SizeIs(newest == TLS1_1_VERSION ? 0 : 1)) << newest;
+    }
 }
 
 TEST_F(ReportingPlayTest, TheSelfTestsSevenCommandsWorkFromAScript) {
