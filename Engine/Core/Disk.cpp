@@ -11,9 +11,15 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <system_error>
 
-namespace Engine::Disk {
+namespace Engine {
+
+FileError::FileError(const std::string& path, int error)
+    : std::runtime_error(path + ": " + std::generic_category().message(error)) {}
+
+namespace Disk {
 namespace {
 
 namespace fs = std::filesystem;
@@ -23,9 +29,7 @@ constexpr int kDraftAttempts = 100;
 mode_t FileMode(Access access) { return access == Access::Shared ? 0666 : 0600; }
 mode_t FolderMode(Access access) { return access == Access::Shared ? 0777 : 0700; }
 
-[[noreturn]] void Fail(const std::string& path, int error = errno) {
-    throw FileError(path + ": " + std::generic_category().message(error));
-}
+[[noreturn]] void Fail(const std::string& path, int error = errno) { throw FileError(path, error); }
 
 class OpenFile {
 public:
@@ -108,20 +112,57 @@ void CreateFolder(const std::string& path, Access access) {
 
 std::string Read(const std::string& path) { return OpenFile(path, O_RDONLY).ReadAll(); }
 
-void Write(const std::string& path, std::string_view bytes, Access access) {
+/// Gives the draft the final name, unless `replace` is off and the name is taken.
+bool Place(const std::string& draft, const std::string& path, bool replace) {
+    if (replace) {
+        Rename(draft, path);
+        return true;
+    }
+    if (renameat2(AT_FDCWD, draft.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno == EEXIST) return false;
+    if (errno != EINVAL && errno != ENOSYS) Fail(path);
+    // A file system that cannot rename without replacing can still link: the new name is made or not.
+    if (link(draft.c_str(), path.c_str()) != 0) {
+        if (errno == EEXIST) return false;
+        Fail(path);
+    }
+    unlink(draft.c_str());
+    return true;
+}
+
+bool WriteWhole(const std::string& path, std::string_view bytes, Access access,
+                const std::function<std::string()>& draftNames, bool replace) {
     const std::string folder = fs::absolute(path).parent_path();
     CreateFolder(folder, access);
     std::string draft;
-    const OpenFile file = OpenFile::Create([&] { return DraftName(path); }, FileMode(access), draft);
+    const OpenFile file = OpenFile::Create(draftNames, FileMode(access), draft);
     try {
         file.WriteAll(bytes);
         file.Sync();
-        Rename(draft, path);
-        OpenFile(folder, O_RDONLY | O_DIRECTORY).Sync(); // So that the rename, too, outlasts a power cut.
+        if (!Place(draft, path, replace)) {
+            unlink(draft.c_str());
+            return false;
+        }
+        OpenFile(folder, O_RDONLY | O_DIRECTORY).Sync(); // So that the new name, too, outlasts a power cut.
+        return true;
     } catch (const FileError&) {
         unlink(draft.c_str());
         throw;
     }
+}
+
+void Write(const std::string& path, std::string_view bytes, Access access) {
+    Write(path, bytes, access, [&] { return DraftName(path); });
+}
+
+void Write(const std::string& path, std::string_view bytes, Access access,
+           const std::function<std::string()>& draftNames) {
+    WriteWhole(path, bytes, access, draftNames, true);
+}
+
+bool Create(const std::string& path, std::string_view bytes, Access access) {
+    const auto draftNames = [&] { return DraftName(path); };
+    return WriteWhole(path, bytes, access, draftNames, false);
 }
 
 void Append(const std::string& path, std::string_view bytes) {
@@ -130,6 +171,36 @@ void Append(const std::string& path, std::string_view bytes) {
 
 void Rename(const std::string& from, const std::string& to) {
     if (std::rename(from.c_str(), to.c_str()) != 0) Fail(to);
+}
+
+void SetAside(const std::string& from, const std::string& to) {
+    const int descriptor = open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor >= 0) {
+        struct stat found {};
+        const bool own = fstat(descriptor, &found) == 0 && S_ISREG(found.st_mode) && found.st_uid == geteuid();
+        const bool closed = !own || fchmod(descriptor, FileMode(Access::OwnerOnly)) == 0;
+        const int error = errno;
+        close(descriptor);
+        if (!closed) Fail(from, error);
+    }
+    Rename(from, to);
+}
+
+Folder CheckFolder(const std::string& path) {
+    const int descriptor = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) {
+        if (errno == ENOENT) return Folder::Missing;
+        Fail(path);
+    }
+    struct stat found {};
+    const bool examined = fstat(descriptor, &found) == 0;
+    const bool others = examined && (found.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+    const bool foreign = examined && found.st_uid != geteuid();
+    const bool closed = !examined || foreign || !others || fchmod(descriptor, FolderMode(Access::OwnerOnly)) == 0;
+    const int error = errno;
+    close(descriptor);
+    if (!examined || !closed) Fail(path, error);
+    return foreign ? Folder::Foreign : others ? Folder::Tightened : Folder::Own;
 }
 
 std::string PathBelow(const std::string& folder, const std::string& path) {
@@ -142,4 +213,5 @@ std::string PathBelow(const std::string& folder, const std::string& path) {
     return error || relative.empty() || *relative.begin() == ".." ? std::string() : full.string();
 }
 
-} // namespace Engine::Disk
+} // namespace Disk
+} // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -11,6 +12,9 @@ namespace Engine {
 /// Its message names the file and what the system said.
 struct FileError : std::runtime_error {
     using std::runtime_error::runtime_error;
+
+    /// What the system said is the text of `error`, an `errno`.
+    FileError(const std::string& path, int error);
 };
 
 namespace Disk {
@@ -28,8 +32,30 @@ std::string Read(const std::string& path);
 /// Replaces the file whole or not at all, even if the process dies midway. Creates its folder. The draft
 /// beside it is a new file under a name that nobody can guess, so whatever lies there already is left alone.
 void Write(const std::string& path, std::string_view bytes, Access access = Access::OwnerOnly);
+
+/// The same, with the draft's names taken from `draftNames`, one call for each name tried. For tests,
+/// which need to know the name beforehand.
+void Write(const std::string& path, std::string_view bytes, Access access,
+           const std::function<std::string()>& draftNames);
+
+/// Writes the file whole as `Write` does, but never in place of another: false, with nothing changed,
+/// when a file or a link lies at `path` already, even one that appeared a moment ago.
+bool Create(const std::string& path, std::string_view bytes, Access access = Access::OwnerOnly);
+
 void Append(const std::string& path, std::string_view bytes);
 void Rename(const std::string& from, const std::string& to);
+
+/// Moves a file that could not be used out of the way. If it is a plain file of this user's own, it is
+/// first closed to other accounts, since what could not be read may still hold secrets.
+void SetAside(const std::string& from, const std::string& to);
+
+/// What an existing folder of the program's own files is to this user.
+enum class Folder { Missing, Own, Tightened, Foreign };
+
+/// `Foreign` when another account owns the folder, so that it could change what lies in it. One of this
+/// user's own that other accounts could write to is made 0700 first, and is `Tightened`. Throws
+/// `FileError` when `path` is not a folder or cannot be examined.
+Folder CheckFolder(const std::string& path);
 
 /// The full form of `path` taken from `folder`; empty when it leads out of it, by dots or by links.
 std::string PathBelow(const std::string& folder, const std::string& path);

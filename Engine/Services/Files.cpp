@@ -1,18 +1,20 @@
 #include "Engine/Services/Files.h"
 
 #include <filesystem>
+#include <utility>
 
 #include "Engine/Scene/World.h"
 
 namespace Engine {
 namespace {
 
-std::string Resolve(const std::string& path) { return Disk::PathBelow(World::Current().settings.dataFolder, path); }
+const std::string& DataFolder() { return World::Current().settings.dataFolder; }
 
 } // namespace
 
 std::string Files::FullPath(const std::string& path) const {
-    std::string full = Resolve(path);
+    if (std::string problem = FolderProblem(); !problem.empty()) throw FileError(problem);
+    std::string full = Disk::PathBelow(DataFolder(), path);
     if (full.empty()) throw FileError(path + ": not a place inside the data folder");
     return full;
 }
@@ -46,8 +48,28 @@ std::string Files::WriteNew(const std::string& path, std::string_view text) cons
 
 std::string Files::KeepAside(const std::string& path) const {
     std::string aside = UnusedPath(path + ".unreadable");
-    Disk::Rename(FullPath(path), FullPath(aside));
+    Disk::SetAside(FullPath(path), FullPath(aside));
     return aside;
+}
+
+std::string Files::Resolve(const std::string& path) const {
+    return FolderProblem().empty() ? Disk::PathBelow(DataFolder(), path) : std::string();
+}
+
+std::string Files::FolderProblem() const {
+    const std::string& folder = DataFolder();
+    std::string problem;
+    try {
+        const Disk::Folder found = Disk::CheckFolder(folder);
+        if (found == Disk::Folder::Foreign) problem = folder + ": another account's folder";
+        if (found == Disk::Folder::Tightened)
+            LogWarning("The data folder {0} was open to changes by other accounts; it is now of mode 0700", folder);
+    } catch (const FileError& error) {
+        problem = error.what();
+    }
+    // Marked before it is logged: a catcher of the log writes here, and must not report it a second time.
+    if (!problem.empty() && !std::exchange(reported, true)) LogError("The data folder is not used: {0}", problem);
+    return problem;
 }
 
 } // namespace Engine

@@ -10,6 +10,9 @@ namespace Engine {
 
 /// The application's data folder. A path is relative to it, or a full path inside it. Whatever fails,
 /// including a path that leads out of the folder, throws `FileError`.
+///
+/// A data folder that another account owns is not used, since that account could put anything in it; the
+/// first use says so. One of this user's own that others could write to is closed to them, with a warning.
 class Files final : public Service {
 public:
     std::string FullPath(const std::string& path) const;
@@ -34,8 +37,17 @@ public:
     /// Writes under `UnusedPath(path)`, so that nothing is replaced, and gives the full path.
     std::string WriteNew(const std::string& path, std::string_view text) const;
 
-    /// Moves an unreadable file out of the way of the next save, and gives its new path.
+    /// Moves an unreadable file out of the way of the next save, closed to other accounts, and gives its
+    /// new path.
     std::string KeepAside(const std::string& path) const;
+
+private:
+    /// Empty when `path` is not inside the folder or the folder is not to be used.
+    std::string Resolve(const std::string& path) const;
+    /// Why the folder is not to be used, as a `FileError` would say it; empty when it may be.
+    std::string FolderProblem() const;
+
+    mutable bool reported = false; ///< That the folder is not to be used.
 };
 
 } // namespace Engine

@@ -7,8 +7,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <filesystem>
-#include <system_error>
 #include <vector>
 
 #include "Engine/Scene/World.h"
@@ -33,7 +31,6 @@ constexpr const char kBoundKeyUse[crypto_kdf_CONTEXTBYTES + 1] = "boundpin";
 
 const auto* BytesOf(std::string_view text) { return reinterpret_cast<const unsigned char*>(text.data()); }
 
-/// Closes the descriptor when it goes.
 struct Descriptor {
     ~Descriptor() {
         if (number >= 0) close(number);
@@ -41,11 +38,13 @@ struct Descriptor {
     int number;
 };
 
-std::string KeyPath() {
+const std::string& KeyFolder() {
     const std::string& folder = World::Current().settings.stateFolder;
     if (folder.empty()) throw FileError("the key store has no folder");
-    return folder + "/secrets.key";
+    return folder;
 }
+
+std::string KeyPath() { return KeyFolder() + "/secrets.key"; }
 
 std::string ToBase64(const Bytes& bytes) {
     std::string text(sodium_base64_encoded_len(bytes.size(), kBase64), '\0');
@@ -115,18 +114,36 @@ bool KeyStore::LoadKey() {
     if (sodium_init() < 0) throw FileError("the key store has no source of random numbers");
 
     const std::string path = KeyPath();
-    const KeyFile found = ReadKey(path);
-    if (found == KeyFile::Untrusted && !untrusted) {
+    keyFile = ReadKey(path);
+    if (keyFile == KeyFile::Untrusted && !untrusted) {
         LogError("The key in {0} is not a file of this user's own, and is not used", path);
         untrusted = true;
     }
-    hasKey = found == KeyFile::Usable;
+    if (keyFile == KeyFile::UntrustedFolder && !untrusted) {
+        LogError("The key's folder {0} is another account's, and no key in it is used", KeyFolder());
+        untrusted = true;
+    }
+    hasKey = keyFile == KeyFile::Usable;
     if (hasKey) crypto_kdf_derive_from_key(boundKey.data(), boundKey.size(), 1, kBoundKeyUse, key.data());
     return hasKey;
 }
 
-/// Reads the key without following a link, and only from a plain file of this user's own.
+/// Reads the key without following a link, and only from a plain file of this user's own in a folder of
+/// this user's own.
 KeyStore::KeyFile KeyStore::ReadKey(const std::string& path) {
+    const std::string& folder = KeyFolder();
+    switch (Disk::CheckFolder(folder)) {
+    case Disk::Folder::Missing:
+        return KeyFile::Missing;
+    case Disk::Folder::Foreign:
+        return KeyFile::UntrustedFolder;
+    case Disk::Folder::Tightened:
+        LogWarning("The key's folder {0} was open to changes by other accounts; it is now of mode 0700", folder);
+        break;
+    case Disk::Folder::Own:
+        break;
+    }
+
     const Descriptor file{open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
     struct stat found {};
     if (file.number < 0) {
@@ -134,15 +151,14 @@ KeyStore::KeyFile KeyStore::ReadKey(const std::string& path) {
         if (error == ENOENT) return KeyFile::Missing;
         if (error == ELOOP || (lstat(path.c_str(), &found) == 0 && found.st_uid != geteuid()))
             return KeyFile::Untrusted;
-        throw FileError(path + ": " + std::generic_category().message(error));
+        throw FileError(path, error);
     }
-    if (fstat(file.number, &found) != 0) throw FileError(path + ": " + std::generic_category().message(errno));
-    if (!S_ISREG(found.st_mode) || found.st_uid != geteuid()) return KeyFile::Untrusted;
+    if (fstat(file.number, &found) != 0) throw FileError(path, errno);
+    if (!S_ISREG(found.st_mode) || found.st_uid != geteuid() || found.st_nlink != 1) return KeyFile::Untrusted;
     if (found.st_size != static_cast<off_t>(key.size())) return KeyFile::Damaged;
     if ((found.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
         LogWarning("The key in {0} was open to other accounts, who may have read it; it is now of mode 0600", path);
-        if (fchmod(file.number, S_IRUSR | S_IWUSR) != 0)
-            throw FileError(path + ": " + std::generic_category().message(errno));
+        if (fchmod(file.number, S_IRUSR | S_IWUSR) != 0) throw FileError(path, errno);
     }
 
     std::size_t got = 0;
@@ -156,13 +172,18 @@ KeyStore::KeyFile KeyStore::ReadKey(const std::string& path) {
 
 void KeyStore::MakeKey() {
     const std::string path = KeyPath();
-    std::error_code error;
-    if (exists(std::filesystem::symlink_status(path, error))) {
+    if (keyFile == KeyFile::UntrustedFolder) throw FileError(KeyFolder() + ": another account's folder");
+    if (keyFile != KeyFile::Missing) {
         if (!untrusted) LogError("The key in {0} is damaged; a new one takes its place", path);
-        Disk::Rename(path, path + ".unreadable");
+        Disk::SetAside(path, path + ".unreadable");
     }
     crypto_secretbox_keygen(key.data());
-    Disk::Write(path, {reinterpret_cast<const char*>(key.data()), key.size()}, Disk::Access::OwnerOnly);
+    if (!Disk::Create(path, {reinterpret_cast<const char*>(key.data()), key.size()}, Disk::Access::OwnerOnly)) {
+        // Another run made one first, and may have protected secrets with it already: that one is the key.
+        sodium_memzero(key.data(), key.size());
+        if (!LoadKey()) throw FileError(path + ": another run's key cannot be used");
+        return;
+    }
     crypto_kdf_derive_from_key(boundKey.data(), boundKey.size(), 1, kBoundKeyUse, key.data());
     hasKey = true;
     untrusted = false;

@@ -13,9 +13,11 @@ namespace Engine {
 /// Protects secrets with a random key that only this user can read. The key lies in the state folder,
 /// so a copy of the data folder gives none of them away.
 ///
-/// The key file is used only when it is a plain file of this user that no other account may read. A link
-/// or another account's file is set aside and replaced, as a damaged one is; a file that others could read
-/// is closed to them, with a warning.
+/// The key file is used only when it is a plain file of this user's own, under that one name: a link, a
+/// file with a second name or another account's file is set aside and replaced, as a damaged one is. One
+/// that others could read is closed to them, with a warning, and kept in use. Its folder is treated alike:
+/// in a folder of another account's no key is read or made, and one that others could change is closed to
+/// them, with a warning. A key, once made, is never replaced by another run's.
 class KeyStore final : public Service {
 public:
     ~KeyStore() override;
@@ -36,17 +38,19 @@ public:
     std::optional<std::string> Reveal(std::string_view text, std::string_view context);
 
 private:
-    enum class KeyFile { Missing, Usable, Damaged, Untrusted };
+    enum class KeyFile { Missing, Usable, Damaged, Untrusted, UntrustedFolder };
 
     /// False when there is no key file, or it is damaged or not to be trusted.
     bool LoadKey();
     KeyFile ReadKey(const std::string& path);
+    /// Takes the place of what `LoadKey` found, unless another run has made a key meanwhile.
     void MakeKey();
 
     std::array<unsigned char, 32> key{};
     std::array<unsigned char, 32> boundKey{}; ///< Derived from `key`, for the bound form.
     bool hasKey = false;
-    bool untrusted = false; ///< The key file is not to be trusted, and has been reported.
+    KeyFile keyFile = KeyFile::Missing; ///< What the last `LoadKey` found.
+    bool untrusted = false;             ///< The key file or its folder is not to be trusted, and has been reported.
 };
 
 } // namespace Engine

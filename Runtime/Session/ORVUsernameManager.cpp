@@ -16,6 +16,12 @@ namespace {
 constexpr const char* PREFS_CURRENT_STUDENT = "ORV_CurrentStudent";
 constexpr const char* PREFS_STUDENT_PIN_PREFIX = "ORV_PIN_";
 constexpr const char* PIN_MAP_FILENAME = "orv_student_pins.json";
+constexpr const char* PREFS_PIN_VERSION = "ORV_PINVersion";
+
+/// Of a file or a store of preferences whose PINs are all bound to their places. An unmarked one may hold
+/// PINs of the earlier form, or none but clear ones.
+constexpr int kBoundVersion = 2;
+constexpr int kEarlierVersion = 1;
 
 struct StudentPINEntry {
     std::string studentName;
@@ -28,9 +34,13 @@ struct StudentPINEntry {
 };
 
 struct StudentPINMapData {
+    int version = 0; ///< Missing in files of earlier versions.
     std::optional<std::vector<StudentPINEntry>> entries;
 
-    static void Describe(Type<StudentPINMapData>& type) { type.Field("entries", &StudentPINMapData::entries); }
+    static void Describe(Type<StudentPINMapData>& type) {
+        type.Field("version", &StudentPINMapData::version);
+        type.Field("entries", &StudentPINMapData::entries);
+    }
 };
 
 std::string CleanName(const std::string& name) { return Trim(Regex("[^a-zA-Z0-9 _-]").ReplaceAll(name, "")); }
@@ -40,6 +50,8 @@ std::string PreferenceKeyOf(const std::string& studentName) { return PREFS_STUDE
 // Where a protected PIN lies, and whose it is: a value moved to another student or place reveals nothing.
 std::string MapEntryContext(const std::string& studentName) { return "PIN map entry:" + studentName; }
 std::string PreferenceContext(const std::string& key) { return std::string("preference:") + key; }
+
+bool ArePreferencesBound() { return ParseInt(Use<Preferences>().Get(PREFS_PIN_VERSION)).value_or(0) >= kBoundVersion; }
 
 } // namespace
 
@@ -89,6 +101,7 @@ void ORVUsernameManager::ClearCurrentStudent() {
 void ORVUsernameManager::ClearAllStudentData() {
     for (const std::string& name : GetAllStudents()) Use<Preferences>().Delete(PreferenceKeyOf(name));
     studentPINMap.Clear();
+    unopenedPINs.Clear();
     ForgetCurrentStudent();
     try {
         Use<Files>().Delete(PIN_MAP_FILENAME);
@@ -141,8 +154,9 @@ std::string ORVUsernameManager::FindPIN(const std::string& name) {
         return *pin;
     }
     const std::string key = PreferenceKeyOf(name);
-    const auto pin =
-        Use<Preferences>().Has(key) ? ReadPIN(Use<Preferences>().Get(key), name, PreferenceContext(key)) : std::nullopt;
+    const auto pin = Use<Preferences>().Has(key)
+                         ? ReadPIN(Use<Preferences>().Get(key), name, PreferenceContext(key), ArePreferencesBound())
+                         : std::nullopt;
     if (pin) {
         Log().Info("Retrieved PIN for {0} from the preferences store", name);
         return studentPINMap[name] = *pin;
@@ -163,11 +177,18 @@ void ORVUsernameManager::LoadPINMap() {
     if (mapFileUnreadable) return;
 
     studentPINMap.Clear();
+    unopenedPINs.Clear();
+    mapFileBound = stored.version >= kBoundVersion;
     bool hasEarlierForm = false;
     for (const auto& [name, value] : *stored.entries) {
-        const auto pin = ReadPIN(value, name, MapEntryContext(name));
-        if (pin) studentPINMap[name] = *pin;
-        else studentPINMap.Remove(name);
+        const auto pin = ReadPIN(value, name, MapEntryContext(name), mapFileBound);
+        if (pin) {
+            studentPINMap[name] = *pin;
+            unopenedPINs.Remove(name);
+        } else {
+            studentPINMap.Remove(name);
+            unopenedPINs[name] = value;
+        }
         hasEarlierForm |= pin && !KeyStore::IsCurrent(value);
     }
     Log().Info("Loaded {0} student PINs from file", studentPINMap.size());
@@ -180,12 +201,21 @@ void ORVUsernameManager::SavePINMap() {
         std::vector<StudentPINEntry> entries;
         for (const auto& [name, pin] : studentPINMap)
             entries.push_back({name, Use<KeyStore>().Protect(pin, MapEntryContext(name))});
+        bool bound = true;
+        for (const auto& [name, sealed] : unopenedPINs) {
+            if (studentPINMap.Contains(name)) continue; // A PIN stored since takes its place.
+            entries.push_back({name, sealed});
+            bound &= KeyStore::IsCurrent(sealed);
+        }
+        bound |= mapFileBound; // What was refused in a marked file is kept, but refused again.
 
         const Files& files = Use<Files>();
         if (mapFileUnreadable && files.Exists(PIN_MAP_FILENAME))
             Log().Warning("Kept the unreadable PIN map as {0}", files.KeepAside(PIN_MAP_FILENAME));
         mapFileUnreadable = false;
-        files.Write(PIN_MAP_FILENAME, ToJson(StudentPINMapData{std::move(entries)}));
+        files.Write(PIN_MAP_FILENAME,
+                    ToJson(StudentPINMapData{bound ? kBoundVersion : kEarlierVersion, std::move(entries)}));
+        mapFileBound = bound;
         Log().Info("Saved {0} student PINs to file", studentPINMap.size());
     } catch (const FileError& error) {
         Log().Error("Failed to save PIN map: {0}", error.what());
@@ -193,30 +223,48 @@ void ORVUsernameManager::SavePINMap() {
 }
 
 /// The preferences are saved as a whole, so any save would write an old clear PIN out again. A PIN of the
-/// earlier protected form is bound to its key as well; one that cannot be revealed stays as it is.
+/// earlier protected form is bound to its key as well, unless the preferences are marked; one that cannot
+/// be revealed stays as it is.
 void ORVUsernameManager::ProtectClearPreferences() const {
     Preferences& preferences = Use<Preferences>();
+    const bool bound = ArePreferencesBound();
     for (const std::string& key : preferences.Keys()) {
         const std::string value = preferences.Get(key);
         if (!key.starts_with(PREFS_STUDENT_PIN_PREFIX) || KeyStore::IsCurrent(value)) continue;
+        if (bound && KeyStore::IsProtected(value)) continue; // Put there from elsewhere: it stays refused.
         const auto pin = KeyStore::IsProtected(value) ? Use<KeyStore>().Reveal(value, PreferenceContext(key)) : value;
         if (pin) WritePreference(key, *pin);
     }
+    MarkBoundPreferences();
     preferences.Save();
 }
 
 void ORVUsernameManager::WritePreference(const std::string& key, const std::string& pin) const {
     try {
         Use<Preferences>().Set(key, Use<KeyStore>().Protect(pin, PreferenceContext(key)));
+        MarkBoundPreferences();
     } catch (const FileError& error) {
         Log().Error("Failed to protect {0}: {1}", key, error.what());
     }
 }
 
+void ORVUsernameManager::MarkBoundPreferences() const {
+    Preferences& preferences = Use<Preferences>();
+    if (ArePreferencesBound()) return;
+    bool hasPINs = false;
+    for (const std::string& key : preferences.Keys()) {
+        if (!key.starts_with(PREFS_STUDENT_PIN_PREFIX)) continue;
+        if (!KeyStore::IsCurrent(preferences.Get(key))) return;
+        hasPINs = true;
+    }
+    if (hasPINs) preferences.Set(PREFS_PIN_VERSION, Engine::ToText(kBoundVersion));
+}
+
 std::optional<std::string> ORVUsernameManager::ReadPIN(const std::string& stored, const std::string& name,
-                                                       const std::string& context) const {
+                                                       const std::string& context, bool bound) const {
     if (!KeyStore::IsProtected(stored)) return stored;
-    std::optional<std::string> pin = Use<KeyStore>().Reveal(stored, context);
+    std::optional<std::string> pin =
+        bound && !KeyStore::IsCurrent(stored) ? std::nullopt : Use<KeyStore>().Reveal(stored, context);
     if (!pin) Log().Error("The stored PIN of {0} can no longer be decrypted and is ignored", name);
     return pin;
 }

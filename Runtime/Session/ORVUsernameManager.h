@@ -10,7 +10,12 @@ namespace ORV {
 
 /// Knows who is using the headset, and keeps students' PINs from one run to the next. A PIN is clear
 /// only in memory: it is stored protected, bound to its student and to the place where it lies, and never
-/// logged.
+/// logged. A stored PIN that cannot be revealed counts as none, but is kept as it lies, so that it opens
+/// again once its key is back.
+///
+/// PINs of the earlier protected form, bound to nothing, are read and bound once. A file that holds only
+/// bound PINs is marked so (a version in the PIN map, a preference beside the PINs), and in a marked file
+/// a PIN of the earlier form is refused: it can only have been put there from elsewhere.
 class ORVUsernameManager final : public Engine::Singleton<ORVUsernameManager> {
 public:
     std::string defaultStudentName = "student";
@@ -48,9 +53,11 @@ private:
     void SavePINMap();
     void ProtectClearPreferences() const;
     void WritePreference(const std::string& key, const std::string& pin) const;
-    /// `context` is where the value was found.
-    std::optional<std::string> ReadPIN(const std::string& stored, const std::string& name,
-                                       const std::string& context) const;
+    /// Marks the preferences once every PIN in them is of the bound form.
+    void MarkBoundPreferences() const;
+    /// `context` is where the value was found; `bound`, that the earlier form is refused there.
+    std::optional<std::string> ReadPIN(const std::string& stored, const std::string& name, const std::string& context,
+                                       bool bound) const;
 
     Engine::Logger Log() const { return {enableLogging, "[UsernameManager] "}; }
 
@@ -58,7 +65,10 @@ private:
     std::string nameBeforeCleaning; ///< Empty unless cleaning changed the current student's name.
     std::string currentStudentPIN;
     Engine::OrderedMap<std::string> studentPINMap;
+    /// As they lie in the file, by student: the PINs that could not be revealed, to be saved unchanged.
+    Engine::OrderedMap<std::string> unopenedPINs;
     bool mapFileUnreadable = false;
+    bool mapFileBound = false; ///< The file is marked as holding only bound PINs.
 };
 
 } // namespace ORV

@@ -6,6 +6,7 @@
 #include "Engine/Types/Records.h"
 #include "Runtime/Reporting/ServiceMessages.h"
 #include "Tests/Support/Program.h"
+#include "Tests/Support/Umask.h"
 #include "Tests/Support/WorldTest.h"
 
 namespace Tests {
@@ -35,6 +36,7 @@ protected:
         return FromJson<LoginResponse>(Ask(ServicePath::kLogin, ToJson(LoginRequest{email, password}))->Text()).token;
     }
 
+    const NoUmask umask; ///< Before the service starts, so that its modes are its own.
     RecordsService service;
     std::shared_ptr<ORVDatabaseConfig> config = service.Config();
 };

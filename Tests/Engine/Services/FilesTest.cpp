@@ -3,8 +3,11 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "Engine/Services/Preferences.h"
+#include "Tests/Support/Umask.h"
 #include "Tests/Support/WorldTest.h"
 
 namespace Tests {
@@ -13,7 +16,18 @@ namespace {
 namespace fs = std::filesystem;
 using FilesTest = WorldTest;
 
+constexpr fs::perms kOwnerOnly = fs::perms::owner_read | fs::perms::owner_write;
+
 fs::perms ModeOf(const std::string& path) { return fs::status(path).permissions(); }
+
+/// What may lie at a name that is about to be written: each is planted by a call with the name.
+std::vector<std::pair<std::string, std::function<void(const std::string&)>>> Plantings(const TempFolder& outside) {
+    const std::string victim = outside.Write("victim.txt", "theirs");
+    return {{"a file", [](const std::string& name) { std::ofstream(name) << "theirs"; }},
+            {"a hard link", [=](const std::string& name) { fs::create_hard_link(victim, name); }},
+            {"a link", [=](const std::string& name) { fs::create_symlink(victim, name); }},
+            {"a link to nothing", [&](const std::string& name) { fs::create_symlink(outside.PathOf("new"), name); }}};
+}
 
 TEST_F(FilesTest, WritesWholeFilesAndOnlyBelowTheDataFolder) {
     const Files& files = Use<Files>();
@@ -28,6 +42,7 @@ TEST_F(FilesTest, WritesWholeFilesAndOnlyBelowTheDataFolder) {
 }
 
 TEST_F(FilesTest, WhatIsWrittenIsTheUsersAloneAndSoAreTheFoldersMadeForIt) {
+    const NoUmask umask;
     const Files& files = Use<Files>();
     files.Write("Reports/Deep/a.json", "report");
     files.Append("Log.txt", "line\n");
@@ -38,21 +53,47 @@ TEST_F(FilesTest, WhatIsWrittenIsTheUsersAloneAndSoAreTheFoldersMadeForIt) {
         EXPECT_EQ(ModeOf(data.PathOf(folder)), fs::perms::owner_all) << folder;
 }
 
-TEST_F(FilesTest, ASaveGoesNoFurtherThanItsOwnFileWhateverLiesBesideIt) {
+TEST_F(FilesTest, ASaveGoesNoFurtherThanItsOwnFileWhateverLiesAtTheNameOfItsDraft) {
     const TempFolder outside;
-    const std::string victim = outside.Write("victim.txt", "theirs");
-    const std::string planted = data.PathOf(Format("a.json.{0}.partial", getpid()));
-    fs::create_hard_link(victim, planted);
+    const std::string draft = data.PathOf("a.json.draft");
+    for (const auto& [planting, plant] : Plantings(outside)) {
+        fs::remove(draft);
+        plant(draft);
+        const std::vector<std::string> names = {draft, data.PathOf("a.json.second")};
+        std::size_t tried = 0;
+        Disk::Write(data.PathOf("a.json"), planting, Disk::Access::OwnerOnly, [&] { return names.at(tried++); });
 
-    Use<Files>().Write("a.json", "ours");
-    EXPECT_EQ(data.Read("a.json"), "ours");
-    EXPECT_EQ(outside.Read("victim.txt"), "theirs");
-    EXPECT_TRUE(fs::equivalent(planted, victim));
-    EXPECT_THAT(data.Files(), ElementsAre("a.json", EndsWith(".partial")));
+        EXPECT_EQ(data.Read("a.json"), planting);
+        EXPECT_EQ(tried, 2) << planting;
+        EXPECT_EQ(outside.Read("victim.txt"), "theirs") << planting;
+        EXPECT_THAT(outside.Files(), ElementsAre("victim.txt")) << planting;
+        EXPECT_TRUE(fs::exists(fs::symlink_status(draft))) << planting;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(data.PathOf("a.json.second")))) << planting;
+    }
 }
 
-TEST_F(FilesTest, PreferencesOutliveTheProcessAndAnUnreadableFileIsKeptAside) {
-    data.Write("preferences.json", "{cut off");
+TEST_F(FilesTest, ACreationNeverTakesThePlaceOfWhatLiesThere) {
+    const NoUmask umask;
+    const TempFolder outside;
+    const std::string path = data.PathOf("Keys/once");
+    EXPECT_TRUE(Disk::Create(path, "first"));
+    EXPECT_FALSE(Disk::Create(path, "second"));
+    EXPECT_EQ(data.Read("Keys/once"), "first");
+    EXPECT_EQ(ModeOf(path), kOwnerOnly);
+    EXPECT_EQ(ModeOf(data.PathOf("Keys")), fs::perms::owner_all);
+
+    for (const auto& [planting, plant] : Plantings(outside)) {
+        fs::remove(path);
+        plant(path);
+        EXPECT_FALSE(Disk::Create(path, "ours")) << planting;
+        EXPECT_EQ(outside.Read("victim.txt"), "theirs") << planting;
+        EXPECT_THAT(outside.Files(), ElementsAre("victim.txt")) << planting;
+        EXPECT_EQ(std::distance(fs::directory_iterator(data.PathOf("Keys")), {}), 1) << planting; // No draft is left.
+    }
+}
+
+TEST_F(FilesTest, PreferencesOutliveTheProcessAndAnUnreadableFileIsKeptAsideForTheUserAlone) {
+    fs::permissions(data.Write("preferences.json", "{cut off"), fs::perms::others_read, fs::perm_options::add);
     Use<Preferences>().Set("student", "José");
     Use<Preferences>().Set("gone", "soon");
     Use<Preferences>().Delete("gone");
@@ -60,6 +101,7 @@ TEST_F(FilesTest, PreferencesOutliveTheProcessAndAnUnreadableFileIsKeptAside) {
     EXPECT_EQ(Use<Preferences>().Get("student"), "José");
     EXPECT_FALSE(Use<Preferences>().Has("gone"));
     EXPECT_EQ(data.Read("preferences.json.unreadable"), "{cut off");
+    EXPECT_EQ(ModeOf(data.PathOf("preferences.json.unreadable")), kOwnerOnly);
     EXPECT_THAT(Errors(), SizeIs(1));
 }
 
@@ -68,6 +110,25 @@ TEST_F(FilesTest, APreferenceOfTheWrongKindIsLeftOutAndTheOthersAreKept) {
     Restart();
     EXPECT_THAT(Use<Preferences>().Keys(), ElementsAre("student", "volume"));
     EXPECT_THAT(Errors(), ElementsAre(HasSubstr("ORV_PIN_Ada: expected a text")));
+}
+
+TEST_F(FilesTest, ADataFolderOpenToOtherAccountsIsClosedToThemAndAnotherAccountsIsNotUsed) {
+    fs::permissions(data.Path(), fs::perms::group_write | fs::perms::others_all, fs::perm_options::add);
+    Restart();
+    Use<Files>().Write("a.json", "ours");
+    EXPECT_EQ(ModeOf(data.Path()), fs::perms::owner_all);
+    EXPECT_THAT(Warnings(), ElementsAre("The data folder " + data.Path() +
+                                        " was open to changes by other accounts; it is now of mode 0700"));
+
+    if (geteuid() != 0) GTEST_SKIP() << "only the superuser can give a folder to another account";
+    ASSERT_EQ(chown(data.Path().c_str(), 65534, 65534), 0);
+    Restart();
+    const Files& files = Use<Files>();
+    EXPECT_FALSE(files.Exists("a.json"));
+    EXPECT_THROW(files.Read("a.json"), FileError);
+    EXPECT_THROW(files.Write("b.json", "ours"), FileError);
+    EXPECT_THAT(Errors(), ElementsAre("The data folder is not used: " + data.Path() + ": another account's folder"));
+    EXPECT_THAT(data.Files(), ElementsAre("a.json"));
 }
 
 } // namespace

@@ -1,9 +1,14 @@
 #include "Engine/Services/KeyStore.h"
 
+#include <sys/prctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 
+#include "Engine/Core/Text.h"
+#include "Tests/Support/Umask.h"
 #include "Tests/Support/WorldTest.h"
 
 namespace Tests {
@@ -16,6 +21,7 @@ constexpr fs::perms kOwnerOnly = fs::perms::owner_read | fs::perms::owner_write;
 constexpr const char* kPlace = "map entry:Ana";
 
 TEST_F(KeyStoreTest, TheNextProcessRevealsASecretWithAKeyThatOnlyItsUserCanRead) {
+    const NoUmask umask;
     const std::string sealed = Use<KeyStore>().Protect("open sesame", kPlace);
     EXPECT_TRUE(KeyStore::IsProtected(sealed));
     EXPECT_NE(Use<KeyStore>().Protect("open sesame", kPlace), sealed);
@@ -24,6 +30,7 @@ TEST_F(KeyStoreTest, TheNextProcessRevealsASecretWithAKeyThatOnlyItsUserCanRead)
     EXPECT_EQ(Use<KeyStore>().Reveal(sealed, kPlace), "open sesame");
     EXPECT_THAT(data.Files(), IsEmpty());
     EXPECT_EQ(fs::status(state.PathOf("secrets.key")).permissions(), kOwnerOnly);
+    EXPECT_THAT(Logged(), IsEmpty()); // Such as that the key had to be closed to others.
 }
 
 TEST_F(KeyStoreTest, AnAlteredShortenedOrMovedTextRevealsNothing) {
@@ -51,23 +58,25 @@ TEST_F(KeyStoreTest, ATextOfTheEarlierFormIsRevealedWhereverItLies) {
     EXPECT_THAT(Logged(), IsEmpty());
 }
 
-TEST_F(KeyStoreTest, ADamagedKeyIsKeptAsideAndReplaced) {
+TEST_F(KeyStoreTest, ADamagedKeyIsKeptAsideForTheUserAloneAndReplaced) {
     const std::string sealed = Use<KeyStore>().Protect("4821", kPlace);
-    state.Write("secrets.key", "short");
+    fs::permissions(state.Write("secrets.key", "short"), fs::perms::others_read, fs::perm_options::add);
     Restart();
     EXPECT_EQ(Use<KeyStore>().Reveal(Use<KeyStore>().Protect("7305", kPlace), kPlace), "7305");
     EXPECT_EQ(Use<KeyStore>().Reveal(sealed, kPlace), std::nullopt);
     EXPECT_EQ(state.Read("secrets.key.unreadable"), "short");
+    EXPECT_EQ(fs::status(state.PathOf("secrets.key.unreadable")).permissions(), kOwnerOnly);
 }
 
-TEST_F(KeyStoreTest, AKeyThatIsALinkOrAnotherUsersIsNeverUsed) {
+TEST_F(KeyStoreTest, AKeyThatIsALinkOfEitherKindOrAnotherUsersIsNeverUsed) {
     const TempFolder elsewhere;
     const std::string sealed = Use<KeyStore>().Protect("4821", kPlace);
     const std::string keyFile = state.PathOf("secrets.key");
     const std::string key = state.Read("secrets.key");
     const std::string outside = elsewhere.Write("planted.key", key);
 
-    std::vector<std::function<void()>> plantings = {[&] { fs::create_symlink(outside, keyFile); }};
+    std::vector<std::function<void()>> plantings = {[&] { fs::create_symlink(outside, keyFile); },
+                                                    [&] { fs::create_hard_link(outside, keyFile); }};
     if (geteuid() == 0) // Only the superuser can give a file to another account.
         plantings.emplace_back([&] {
             state.Write("secrets.key", key);
@@ -98,6 +107,77 @@ TEST_F(KeyStoreTest, AKeyOpenToOtherAccountsIsClosedToThemWithAWarning) {
     EXPECT_EQ(Use<KeyStore>().Reveal(sealed, kPlace), "4821");
     EXPECT_EQ(fs::status(state.PathOf("secrets.key")).permissions(), kOwnerOnly);
     EXPECT_THAT(Warnings(), ElementsAre(HasSubstr("may have read it")));
+}
+
+TEST_F(KeyStoreTest, AKeyFolderOpenToOtherAccountsIsClosedToThemAndAnotherAccountsIsNotUsed) {
+    const std::string sealed = Use<KeyStore>().Protect("4821", kPlace);
+    fs::permissions(state.Path(), fs::perms::group_write | fs::perms::others_all, fs::perm_options::add);
+    Restart();
+    EXPECT_EQ(Use<KeyStore>().Reveal(sealed, kPlace), "4821");
+    EXPECT_EQ(fs::status(state.Path()).permissions(), fs::perms::owner_all);
+    EXPECT_THAT(Warnings(), ElementsAre("The key's folder " + state.Path() +
+                                        " was open to changes by other accounts; it is now of mode 0700"));
+
+    if (geteuid() != 0) GTEST_SKIP() << "only the superuser can give a folder to another account";
+    const std::string key = state.Read("secrets.key");
+    ASSERT_EQ(chown(state.Path().c_str(), 65534, 65534), 0);
+    Restart();
+    EXPECT_EQ(Use<KeyStore>().Reveal(sealed, kPlace), std::nullopt);
+    EXPECT_THROW(Use<KeyStore>().Protect("7305", kPlace), FileError);
+    EXPECT_EQ(Use<KeyStore>().Reveal(sealed, kPlace), std::nullopt);
+    EXPECT_THAT(Errors(),
+                ElementsAre("The key's folder " + state.Path() + " is another account's, and no key in it is used"));
+    EXPECT_THAT(state.Files(), ElementsAre("secrets.key"));
+    EXPECT_EQ(state.Read("secrets.key"), key);
+}
+
+TEST_F(KeyStoreTest, RunsThatStartTogetherWithoutAKeyAllUseTheFirstOneMade) {
+    constexpr int kRounds = 5;
+    constexpr int kRuns = 6;
+    for (int round = 0; round < kRounds; ++round) {
+        fs::remove_all(state.PathOf("orv"));
+        settings.stateFolder = state.PathOf("orv");
+        Restart();
+        int gate[2], results[2];
+        ASSERT_EQ(pipe(gate), 0);
+        ASSERT_EQ(pipe(results), 0);
+        for (int run = 0; run < kRuns; ++run) {
+            if (fork() != 0) continue;
+            // Each run protects its secret the moment the gate opens, in a world of its own on the same folders.
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            close(gate[1]);
+            char ignored = 0;
+            const bool opened = read(gate[0], &ignored, 1) == 0;
+            std::string sealed;
+            try {
+                sealed = Use<KeyStore>().Protect(ToText(run), kPlace) + "\n";
+            } catch (const FileError& error) {
+                sealed = std::string("failed: ") + error.what() + "\n";
+            }
+            _exit(opened && write(results[1], sealed.data(), sealed.size()) == CountOf(sealed) ? 0 : 1);
+        }
+        close(gate[0]);
+        close(gate[1]);
+        close(results[1]);
+        int status = 0;
+        for (int run = 0; run < kRuns; ++run) {
+            wait(&status);
+            EXPECT_EQ(status, 0);
+        }
+        std::string sealed;
+        std::array<char, 4096> block{};
+        for (ssize_t count; (count = read(results[0], block.data(), block.size())) > 0;)
+            sealed.append(block.data(), count);
+        close(results[0]);
+
+        Restart();
+        const std::vector<std::string> texts = Split(Trim(sealed), '\n');
+        ASSERT_THAT(texts, SizeIs(kRuns));
+        std::vector<std::string> revealed;
+        for (const std::string& text : texts) revealed.push_back(Use<KeyStore>().Reveal(text, kPlace).value_or(text));
+        EXPECT_THAT(revealed, UnorderedElementsAre("0", "1", "2", "3", "4", "5")) << "round " << round;
+        EXPECT_THAT(state.Files("orv/"), ElementsAre("orv/secrets.key"));
+    }
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "Runtime/Session/ORVUsernameManager.h"
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <functional>
 #include <regex>
 
 #include "Engine/Core/Text.h"
@@ -10,10 +13,22 @@
 namespace Tests {
 namespace {
 
+namespace fs = std::filesystem;
 using ORV::ORVUsernameManager;
 using ORVUsernameManagerTest = WorldTest;
 
 constexpr const char* kMapFile = "orv_student_pins.json";
+
+// 4821 and 7305, as a version that bound a PIN to nothing sealed them with the key of `WriteEarlierFiles`.
+constexpr const char* kEarlier4821 = "enc:v1:NDtCSVBXXmVsc3qBiI+WnaSrsrnAx87VsvKAIzrrVTrIyc+ayJ7hDNwO5UI=";
+constexpr const char* kEarlier7305 = "enc:v1:Nz5FTFNaYWhvdn2Ei5KZoKeutbzDytHYah+d6qx7U2Tnf9FBEC+VgkdVWWw=";
+
+/// The key and the files of that version: Ana's PIN in the map, Ben's in the preferences.
+void WriteEarlierFiles(const TempFolder& data, const TempFolder& state) {
+    fs::permissions(state.Write("secrets.key", std::string(32, 'k')), fs::perms::owner_read);
+    data.Write(kMapFile, R"({"entries": [{"studentName": "Ana", "pin": ")" + std::string(kEarlier4821) + R"("}]})");
+    data.Write("preferences.json", R"({"ORV_PIN_Ben": ")" + std::string(kEarlier7305) + R"("})");
+}
 
 ORVUsernameManager& Store() { return ORVUsernameManager::Instance(); }
 
@@ -67,13 +82,7 @@ TEST_F(ORVUsernameManagerTest, ClearPINsAreReadAndRewrittenProtected) {
 }
 
 TEST_F(ORVUsernameManagerTest, PINsOfTheEarlierProtectedFormAreReadOnceAndRewrittenBound) {
-    // Written by a version that bound a PIN to nothing, with this key.
-    state.Write("secrets.key", std::string(32, 'k'));
-    std::filesystem::permissions(state.PathOf("secrets.key"), std::filesystem::perms::owner_read);
-    data.Write(kMapFile, R"({"entries": [{"studentName": "Ana",
-                            "pin": "enc:v1:NDtCSVBXXmVsc3qBiI+WnaSrsrnAx87VsvKAIzrrVTrIyc+ayJ7hDNwO5UI="}]})");
-    data.Write("preferences.json",
-               R"({"ORV_PIN_Ben": "enc:v1:Nz5FTFNaYWhvdn2Ei5KZoKeutbzDytHYah+d6qx7U2Tnf9FBEC+VgkdVWWw="})");
+    WriteEarlierFiles(data, state);
     Store();
     for (const std::string& file : data.Files()) EXPECT_THAT(data.Read(file), Not(HasSubstr("enc:v1:"))) << file;
 
@@ -81,6 +90,62 @@ TEST_F(ORVUsernameManagerTest, PINsOfTheEarlierProtectedFormAreReadOnceAndRewrit
     EXPECT_EQ(Store().GetOrCreatePINForStudent("Ana"), "4821");
     EXPECT_EQ(Store().GetOrCreatePINForStudent("Ben"), "7305");
     EXPECT_THAT(Errors(), IsEmpty());
+}
+
+TEST_F(ORVUsernameManagerTest, APINOfTheEarlierFormPlantedInAFileThatHasBeenRewrittenBoundCountsAsNone) {
+    // Another student's value from a backup of the data folder, put in Bob's entry or preference.
+    for (const auto& [planted, value] : {std::pair{kMapFile, kEarlier4821}, {"preferences.json", kEarlier7305}}) {
+        Restart();
+        WriteEarlierFiles(data, state);
+        Store().SetPINForStudent("Bob", "1111");
+        Restart();
+        const std::string file = data.Read(planted);
+        data.Write(planted, ReplaceAll(file, SealedIn(file).at(1), Format("\"{0}\"", value)));
+        fs::remove(data.PathOf(planted == std::string(kMapFile) ? "preferences.json" : kMapFile));
+
+        for (int run = 0; run < 2; ++run) { // The refused value is not bound to Bob by the first.
+            Restart();
+            EXPECT_EQ(Store().GetOrCreatePINForStudent("Bob"), "") << planted;
+            EXPECT_THAT(Errors(), ElementsAre("[UsernameManager] The stored PIN of Bob can no longer be decrypted and "
+                                              "is ignored"))
+                << planted;
+            ClearLog();
+        }
+        Store().ClearAllStudentData();
+    }
+}
+
+TEST_F(ORVUsernameManagerTest, APINThatCannotBeRevealedIsKeptAsItLiesUntilItsKeyIsBack) {
+    const std::string elsewhere = state.PathOf("elsewhere.key");
+    std::vector<std::pair<std::function<void()>, std::function<void()>>> losses = {
+        {[&] { fs::rename(state.PathOf("secrets.key"), elsewhere); },
+         [&] { fs::rename(elsewhere, state.PathOf("secrets.key")); }}};
+    if (geteuid() == 0) // Only the superuser can give a file to another account, as a restore by one might.
+        losses.emplace_back([&] { ASSERT_EQ(chown(state.PathOf("secrets.key").c_str(), 65534, 65534), 0); },
+                            [&] {
+                                fs::rename(state.PathOf("secrets.key.unreadable"), state.PathOf("secrets.key"));
+                                ASSERT_EQ(chown(state.PathOf("secrets.key").c_str(), geteuid(), getegid()), 0);
+                            });
+    for (const auto& [lose, restore] : losses) {
+        Store().SetPINForStudent("Ana", "4821");
+        Restart();
+        const std::string anas = SealedIn(data.Read(kMapFile)).at(0);
+        lose();
+        Restart();
+        EXPECT_THAT(Store().GetAllStudents(), IsEmpty());
+        Store().SetPINForStudent("Ben", "7305"); // Under a new key, in a file that keeps Ana's as it was.
+        EXPECT_THAT(data.Read(kMapFile), HasSubstr(anas));
+
+        restore();
+        Restart();
+        EXPECT_EQ(Store().GetOrCreatePINForStudent("Ana"), "4821");
+        EXPECT_EQ(Store().GetOrCreatePINForStudent("Ben"), "");
+        Restart();
+        EXPECT_EQ(Store().GetOrCreatePINForStudent("Ana"), "4821");
+        EXPECT_THAT(SealedIn(data.Read(kMapFile)), SizeIs(2)); // Ben's, though it cannot be revealed now.
+        Store().ClearAllStudentData();
+        ClearLog();
+    }
 }
 
 TEST_F(ORVUsernameManagerTest, AProtectedPINMovedToAnotherStudentOrPlaceCountsAsNone) {
@@ -130,9 +195,9 @@ TEST_F(ORVUsernameManagerTest, WithoutAKeyAPINStaysInMemoryAndIsNeverWrittenClea
     EXPECT_THAT(data.Files(), IsEmpty());
 }
 
-TEST_F(ORVUsernameManagerTest, AnUnreadableMapIsKeptAsideBeforeTheNextSave) {
+TEST_F(ORVUsernameManagerTest, AnUnreadableMapIsKeptAsideForTheUserAloneBeforeTheNextSave) {
     const std::string broken = R"({"entries": [{"studentName": "Ana", "pin": "4821)";
-    data.Write(kMapFile, broken);
+    fs::permissions(data.Write(kMapFile, broken), fs::perms::others_read, fs::perm_options::add);
     data.Write("preferences.json", R"({"ORV_CurrentStudent": "Ana"})");
     EXPECT_EQ(Store().GetStudentName(), "Ana");
     EXPECT_THAT(Errors(),
@@ -143,6 +208,21 @@ TEST_F(ORVUsernameManagerTest, AnUnreadableMapIsKeptAsideBeforeTheNextSave) {
     EXPECT_THAT(Store().GetAllStudents(), ElementsAre("Ben"));
     ASSERT_THAT(data.Files(kMapFile), SizeIs(2));
     EXPECT_EQ(data.Read(data.Files(kMapFile).back()), broken);
+    EXPECT_EQ(fs::status(data.PathOf(data.Files(kMapFile).back())).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(ORVUsernameManagerTest, APINMapInADataFolderOfAnotherAccountsIsNotBelieved) {
+    if (geteuid() != 0) GTEST_SKIP() << "only the superuser can give a folder to another account";
+    data.Write(kMapFile, R"({"entries": [{"studentName": "Bob", "pin": "1111"}]})"); // Swapped in by its owner.
+    ASSERT_EQ(chown(data.Path().c_str(), 65534, 65534), 0);
+    Restart();
+    EXPECT_EQ(Store().GetOrCreatePINForStudent("Bob"), "");
+    Store().SetPINForStudent("Ana", "4821");
+    EXPECT_EQ(Store().GetOrCreatePINForStudent("Ana"), "4821");
+    EXPECT_THAT(Errors(), Contains("The data folder is not used: " + data.Path() + ": another account's folder"));
+    EXPECT_THAT(data.Files(), ElementsAre(kMapFile));
+    EXPECT_THAT(data.Read(kMapFile), HasSubstr("1111"));
 }
 
 TEST_F(ORVUsernameManagerTest, ClearingTheCurrentStudentKeepsThePINsAndClearingAllDoesNot) {
