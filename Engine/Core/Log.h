@@ -46,7 +46,7 @@ std::string LogLine(std::string_view pattern, const Args&... args) {
     return Detail::Format(pattern, arguments);
 }
 
-/// Writes `text` as it stands, so it is made by `LogLine`. Without a world the message goes to standard error.
+/// Writes `text` as it stands: make it with `LogLine`. Without a world the message goes to standard error.
 void WriteLog(LogLevel level, std::string text);
 
 template <class... Args>

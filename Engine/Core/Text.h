@@ -30,12 +30,11 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 
 std::string ReplaceAll(std::string_view text, std::string_view what, std::string_view with);
 
-/// Text from elsewhere made fit for one line of a log or a terminal. Line breaks, tabs and the backslash show
-/// as `\n`, `\r`, `\t` and `\\`; every other control byte, and a byte that is not part of a valid UTF-8
-/// character, as `\x1b`; the C1 controls, the line and paragraph separators and the bidi controls as
-/// `\u009b`, `\u2028`, `\u202e`. So the text can neither begin a line of its own, for a terminal or for a
-/// reader that splits lines, nor steer the terminal or reorder what follows it, and an escape in it cannot
-/// be taken for one of these.
+/// Text from elsewhere made fit for one line of a log or a terminal. A line feed, a carriage return, a tab and
+/// the backslash show as `\n`, `\r`, `\t` and `\\`; other control bytes, and bytes that are not part of a valid
+/// UTF-8 character, as `\x1b`; the C1 controls, the line and paragraph separators and the bidi controls as
+/// `\u009b`, `\u2028`, `\u202e`. So the text can neither begin a line of its own, for a terminal or a reader
+/// that splits lines there, nor steer the terminal or reorder what follows, and nothing in it reads as an escape.
 std::string EscapeControls(std::string_view text);
 
 /// At most the first `bytes` of `text`, cut between characters and then ending in "…".
