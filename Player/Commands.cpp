@@ -33,7 +33,7 @@ ExitStatus Check(const std::string& content) {
     // A folder without a project may not be content at all, and is not searched.
     if (!world.content.GetProject().scenes.empty()) CheckLessons(world.content, problems, warnings);
     const ExitStatus status = problems.empty() ? ExitStatus::Success : Refuse(problems);
-    for (const std::string& warning : warnings) std::cout << warning << "\n";
+    for (const std::string& warning : warnings) std::cout << EscapeControls(warning) << "\n";
     if (status != ExitStatus::Success) return status;
     if (warnings.empty()) std::cout << "Nothing is wrong in '" << content << "'.\n";
     else
@@ -58,12 +58,13 @@ ExitStatus NewAsset(const std::string& menu) {
         std::cout << "Wrote " << file << "\n";
         return ExitStatus::Success;
     }
-    return Refuse({Format("There is no authoring menu '{0}'{1}. The menus are:\n  {2}", menu, DidYouMean(menu, menus),
-                          Join(menus, "\n  "))});
+    Problems lines{Format("There is no authoring menu '{0}'{1}. The menus are:", menu, DidYouMean(menu, menus))};
+    for (const std::string& known : menus) lines.push_back("  " + known);
+    return Refuse(lines);
 }
 
 ExitStatus Refuse(const Problems& problems) {
-    for (const std::string& problem : problems) std::cerr << problem << "\n";
+    for (const std::string& problem : problems) std::cerr << EscapeControls(problem) << "\n";
     return ExitStatus::BadInput;
 }
 

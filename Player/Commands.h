@@ -30,7 +30,7 @@ ExitStatus Check(const std::string& content);
 ExitStatus Describe(const std::string& typeName);
 ExitStatus NewAsset(const std::string& menu);
 
-/// Writes each problem to standard error.
+/// Writes each problem to standard error, on a line of its own: control characters show escaped.
 ExitStatus Refuse(const Engine::Problems& problems);
 
 } // namespace Player

@@ -20,12 +20,12 @@ void LogCurrentException() {
     try {
         throw;
     } catch (const std::exception& exception) {
-        WriteLog(LogLevel::Exception, SimpleNameOf(typeid(exception)) + ": " + exception.what());
+        WriteLog(LogLevel::Exception, LogLine("{0}: {1}", SimpleNameOf(typeid(exception)), exception.what()));
     } catch (...) {
         WriteLog(LogLevel::Exception, "An exception of an unknown type");
     }
 }
 
-void Logger::Write(LogLevel level, const std::string& text) const { WriteLog(level, Format(tag, subject) + text); }
+void Logger::Write(LogLevel level, const std::string& text) const { WriteLog(level, LogLine(tag, subject) + text); }
 
 } // namespace Engine

@@ -6,6 +6,7 @@
 #include "Engine/Core/Ambient.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Format.h"
+#include "Engine/Core/Text.h"
 
 namespace Engine {
 
@@ -23,22 +24,44 @@ public:
     Event<LogMessage> onMessage;
 };
 
-/// Without a world the message goes to standard error.
+/// Text that code has made fit for the log itself, such as lines that it joins on purpose from texts that
+/// `LogLine` made, or a stack trace. The log writes it as it stands.
+struct Verbatim {
+    std::string text;
+
+    const std::string& ToText() const { return text; }
+};
+
+/// `Format` for the log. The pattern is the code's own, and keeps its line breaks. The text of every argument
+/// but a `Verbatim` one is escaped (`EscapeControls`): a name, a path or an answer from outside could otherwise
+/// forge a line of its own or steer the terminal that shows the log, and the log file holds the same text.
+template <class... Args>
+std::string LogLine(std::string_view pattern, const Args&... args) {
+    const std::array<Detail::FormatArgument, sizeof...(Args)> arguments{
+        Detail::FormatArgument{&args, [](const void* value, std::string_view style) -> std::string {
+                                   const Args& argument = *static_cast<const Args*>(value);
+                                   if constexpr (std::same_as<Args, Verbatim>) return argument.text;
+                                   else return EscapeControls(ToText(argument, style));
+                               }}...};
+    return Detail::Format(pattern, arguments);
+}
+
+/// Writes `text` as it stands: make it with `LogLine`. Without a world the message goes to standard error.
 void WriteLog(LogLevel level, std::string text);
 
 template <class... Args>
 void LogInfo(std::string_view pattern, const Args&... args) {
-    WriteLog(LogLevel::Log, Format(pattern, args...));
+    WriteLog(LogLevel::Log, LogLine(pattern, args...));
 }
 
 template <class... Args>
 void LogWarning(std::string_view pattern, const Args&... args) {
-    WriteLog(LogLevel::Warning, Format(pattern, args...));
+    WriteLog(LogLevel::Warning, LogLine(pattern, args...));
 }
 
 template <class... Args>
 void LogError(std::string_view pattern, const Args&... args) {
-    WriteLog(LogLevel::Error, Format(pattern, args...));
+    WriteLog(LogLevel::Error, LogLine(pattern, args...));
 }
 
 /// Only inside a `catch` block.
@@ -67,17 +90,17 @@ public:
 
     template <class... Args>
     void Info(std::string_view pattern, const Args&... args) const {
-        if (on) Write(LogLevel::Log, Format(pattern, args...));
+        if (on) Write(LogLevel::Log, LogLine(pattern, args...));
     }
 
     template <class... Args>
     void Warning(std::string_view pattern, const Args&... args) const {
-        if (problemsOn) Write(LogLevel::Warning, Format(pattern, args...));
+        if (problemsOn) Write(LogLevel::Warning, LogLine(pattern, args...));
     }
 
     template <class... Args>
     void Error(std::string_view pattern, const Args&... args) const {
-        if (problemsOn) Write(LogLevel::Error, Format(pattern, args...));
+        if (problemsOn) Write(LogLevel::Error, LogLine(pattern, args...));
     }
 
     /// The same voice, with warnings and errors following the switch too. Meant for a warning or error

@@ -4,10 +4,12 @@
 #include <unicode/numfmt.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
+#include <unicode/utf8.h>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <numeric>
 
@@ -94,25 +96,39 @@ std::string ReplaceAll(std::string_view text, std::string_view what, std::string
 std::string EscapeControls(std::string_view text) {
     std::string escaped;
     escaped.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
-        const bool isC1 = byte == 0xC2 && next >= 0x80 && next <= 0x9F; // U+0080 to U+009F, in two bytes.
-        if (byte == '\n') escaped += "\\n";
-        else if (byte == '\r') escaped += "\\r";
-        else if (byte == '\t') escaped += "\\t";
-        else if (byte < 0x20 || byte == 0x7F) escaped += fmt::format("\\x{:02x}", byte);
-        else if (isC1) escaped += fmt::format("\\u{:04x}", next);
-        else escaped += static_cast<char>(byte);
-        i += isC1 ? 1 : 0;
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    const auto length = static_cast<std::int32_t>(text.size());
+    for (std::int32_t at = 0; at < length;) {
+        const std::int32_t start = at;
+        UChar32 character = 0;
+        U8_NEXT(bytes, at, length, character);
+        if (character < 0) {
+            // A lone byte from 0x80 to 0x9f is a control to a terminal that reads 8-bit controls.
+            for (std::int32_t i = start; i < at; ++i) escaped += fmt::format("\\x{:02x}", bytes[i]);
+        } else if (character == '\n') {
+            escaped += "\\n";
+        } else if (character == '\r') {
+            escaped += "\\r";
+        } else if (character == '\t') {
+            escaped += "\\t";
+        } else if (character == '\\') {
+            escaped += "\\\\";
+        } else if (character < 0x20 || character == 0x7F) {
+            escaped += fmt::format("\\x{:02x}", character);
+        } else if ((character >= 0x80 && character <= 0x9F) || character == 0x2028 || character == 0x2029 ||
+                   u_hasBinaryProperty(character, UCHAR_BIDI_CONTROL)) {
+            escaped += fmt::format("\\u{:04x}", character);
+        } else {
+            escaped.append(text.substr(start, at - start));
+        }
     }
     return escaped;
 }
 
-std::string Excerpt(std::string_view text, std::size_t bytes) {
-    if (text.size() <= bytes) return EscapeControls(text);
+std::string Shorten(std::string_view text, std::size_t bytes) {
+    if (text.size() <= bytes) return std::string(text);
     while (bytes > 0 && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80) --bytes;
-    return EscapeControls(text.substr(0, bytes)) + "…";
+    return std::string(text.substr(0, bytes)) + "…";
 }
 
 std::vector<std::string> Split(std::string_view text, char separator) {

@@ -30,17 +30,15 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 
 std::string ReplaceAll(std::string_view text, std::string_view what, std::string_view with);
 
-/// Text from elsewhere made fit for one line of a log or a terminal: line breaks, escapes and every other
-/// control character show as `\n`, `\t`, `\x1b`, `\u009b` and so on, so that it can neither begin a line
-/// of its own nor steer the terminal.
+/// Text from elsewhere made fit for one line of a log or a terminal. A line feed, a carriage return, a tab and
+/// the backslash show as `\n`, `\r`, `\t` and `\\`; other control bytes, and bytes that are not part of a valid
+/// UTF-8 character, as `\x1b`; the C1 controls, the line and paragraph separators and the bidi controls as
+/// `\u009b`, `\u2028`, `\u202e`. So the text can neither begin a line of its own, for a terminal or a reader
+/// that splits lines there, nor steer the terminal or reorder what follows, and nothing in it reads as an escape.
 std::string EscapeControls(std::string_view text);
 
-/// How much of a service's answer a message quotes.
-inline constexpr std::size_t kLongestExcerpt = 200;
-
-/// At most the first `bytes` of `text`, cut between characters and then ending in "…", with its control
-/// characters escaped.
-std::string Excerpt(std::string_view text, std::size_t bytes = kLongestExcerpt);
+/// At most the first `bytes` of `text`, cut between characters and then ending in "…".
+std::string Shorten(std::string_view text, std::size_t bytes);
 
 /// Keeps empty pieces, so there is always one more than there are separators.
 std::vector<std::string> Split(std::string_view text, char separator);

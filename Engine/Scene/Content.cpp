@@ -116,7 +116,7 @@ const Json* Content::GetJson(const std::string& path, Problems& problems) {
         try {
             if (const auto file = Locate(path, reader)) json = Json::Parse(Disk::Read(*file));
         } catch (const JsonError& error) {
-            found.push_back(EscapeControls(path + ": " + error.what()));
+            found.push_back(path + ": " + error.what());
         } catch (const FileError& error) {
             reader.Fail("{0}", error.what());
         }

@@ -37,8 +37,7 @@ std::optional<std::string> Reader::FindFile(const std::string& path) {
 }
 
 void Reader::Report(const std::string& what) {
-    // Names and paths come from the file, and may hold anything.
-    problems.push_back(EscapeControls(Format("{0}: {1}: {2}", file, place.empty() ? "top level" : place, what)));
+    problems.push_back(Format("{0}: {1}: {2}", file, place.empty() ? "top level" : place, what));
 }
 
 } // namespace Engine

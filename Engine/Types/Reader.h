@@ -12,7 +12,8 @@
 
 namespace Engine {
 
-/// What is wrong with some files, each line as `file: place: what is wrong`.
+/// What is wrong with some files, each line as `file: place: what is wrong`. Names in it are as the files
+/// have them, control characters and all: whatever shows a line escapes it, as the log does.
 using Problems = std::vector<std::string>;
 
 /// The state of reading one file: where we are in it, what is wrong so far, and what its references

@@ -65,7 +65,7 @@ Script Script::Load(const std::string& file, Problems& problems) {
         try {
             if (Action action = ReadStep(line)) script.steps.push_back({place, std::move(action)});
         } catch (const StepError& error) {
-            problems.push_back(EscapeControls(place + error.what()));
+            problems.push_back(place + error.what());
         }
     }
     return script;
@@ -76,7 +76,7 @@ ExitStatus Script::Run(Stage& stage) const {
         try {
             action(stage);
         } catch (const std::exception& error) {
-            std::cerr << place << error.what() << "\n";
+            std::cerr << EscapeControls(place + error.what()) << "\n";
             return ExitStatus::StepFailed;
         }
     }

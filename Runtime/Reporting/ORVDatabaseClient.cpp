@@ -15,6 +15,8 @@ namespace {
 constexpr float kAutoLoginDelay = 0.5f;
 constexpr const char* kUnreadable = "Failed to parse response";
 constexpr const char* kNotAuthenticated = "Not authenticated";
+/// How much of a service's answer a message quotes: the answer is the service's to word.
+constexpr std::size_t kLongestQuotedAnswer = 200;
 
 HttpRequest PostOf(std::string json) {
     return {.method = HttpRequest::Method::Post,
@@ -35,7 +37,7 @@ std::string ReadAnswer(const std::string& text, std::string Answer::*wanted, std
         if (value.empty()) throw JsonError("the answer lacks what was asked for");
         return value;
     } catch (const JsonError& error) {
-        log.Error("Failed to parse {0} response: {1}", request, Excerpt(error.what()));
+        log.Error("Failed to parse {0} response: {1}", request, Shorten(error.what(), kLongestQuotedAnswer));
         return {};
     }
 }
@@ -280,8 +282,8 @@ std::shared_ptr<HttpResponse> ORVDatabaseClient::Send(std::string_view path, Htt
 std::string ORVDatabaseClient::ErrorText(const HttpResponse& response, std::vector<std::string> sentSecrets) const {
     sentSecrets.insert(sentSecrets.end(), {Settings().systemPassword, jwtToken});
     for (const auto& [student, pin] : studentPINCache) sentSecrets.push_back(pin);
-    // The answer is the service's to word, so only a short prefix of it goes into a message, and on one line.
-    return response.Error() + " - " + Excerpt(MaskSecrets(response.Text(), sentSecrets));
+    // Only its start, since a service may answer at any length. Wherever it is logged, the log escapes it.
+    return response.Error() + " - " + Shorten(MaskSecrets(response.Text(), sentSecrets), kLongestQuotedAnswer);
 }
 
 } // namespace ORV

@@ -16,7 +16,7 @@ constexpr double kMinutesWithoutEstimate = 5;
 /// Logs why a start is refused, and is its result.
 template <class... Args>
 bool Refuse(LogLevel level, std::string_view pattern, const Args&... args) {
-    WriteLog(level, Format(pattern, args...));
+    WriteLog(level, LogLine(pattern, args...));
     return false;
 }
 

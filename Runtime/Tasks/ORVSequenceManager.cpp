@@ -278,19 +278,19 @@ void ORVSequenceManager::MapTasksToNodes(const TaskGraphData& graph) {
         if (ORVTask* task = directory.Find(record.taskName)) {
             Bind(bound->nodes[i], *task);
             if (bound != boundGraph) return; // A listener of the task's mode has bound the graph again.
-            if (logEvents) successes.push_back(Format("✅ '{0}' -> '{1}'", record.taskName, task->Name()));
+            if (logEvents) successes.push_back(LogLine("✅ '{0}' -> '{1}'", record.taskName, task->Name()));
         } else {
-            failures.push_back(Format("Task node '{0}' (taskName: '{1}') - no matching scene task found",
-                                      record.nodeName, record.taskName));
+            failures.push_back(LogLine("Task node '{0}' (taskName: '{1}') - no matching scene task found",
+                                       record.nodeName, record.taskName));
         }
     }
 
-    if (!successes.empty()) Log().Info("🔗 Successful mappings:\n{0}", Join(successes, "\n"));
+    if (!successes.empty()) Log().Info("🔗 Successful mappings:\n{0}", Verbatim{Join(successes, "\n")});
     if (failures.empty()) {
         return Log().Info("🎯 Task mapping complete: {0}/{1} tasks successfully mapped", MappedTaskCount(),
                           graph.taskNodes.size());
     }
-    Log().Error("❌ Failed to map {0} task nodes:\n{1}", failures.size(), Join(failures, "\n"));
+    Log().Error("❌ Failed to map {0} task nodes:\n{1}", failures.size(), Verbatim{Join(failures, "\n")});
     Log().Error("💡 Available scene task names: [{0}]", Join(directory.Names(), ", "));
 }
 

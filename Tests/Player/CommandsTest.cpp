@@ -51,6 +51,41 @@ TEST_F(CommandsTest, AFailedStepGivesStatus1AndABadScriptStatus2BeforeAnythingRu
     }
 }
 
+TEST_F(CommandsTest, AMistakeInTheContentOrTheScriptShowsItsControlCharactersEscaped) {
+    const std::tuple<std::string_view, std::string, int, std::string> cases[] = {
+        {R"([{"name": "A\r\n\u001b[2J\\", "positon": 1}])", "", 2,
+         R"(Test.scene.json: A\r\n\x1b[2J\\: unknown field 'positon')"},
+        {kScene,
+         "wiat\x1b"
+         "c\x7f 1",
+         2, R"(steps.txt: line 1: unknown step 'wiat\x1bc\x7f')"},
+        {kScene, "print Ti\x1b]0;owned\x07mr SceneObject.active", 1,
+         R"(steps.txt: line 1: there is no object 'Ti\x1b]0;owned\x07mr')"},
+    };
+    for (const auto& [objects, script, status, shown] : cases) {
+        const Outcome run = PlayScene(objects, script);
+        EXPECT_EQ(run.status, status) << shown;
+        EXPECT_THAT(run.output, AllOf(HasSubstr(shown), Not(ContainsRegex("[\r\x1b\x07\x7f]")))) << shown;
+    }
+}
+
+TEST_F(CommandsTest, ANameFromTheRosterReachesTheOutputAndTheLogFileAsOneEscapedLine) {
+    content.Write("Roster.asset.json", R"({"type": "ORVRosterData", "students": [
+        {"name": "Eve\r\n[info] Ada\u001b[2J", "pin": "1234"}]})");
+    // The hub's own pattern would take the line break but not the escape.
+    const Outcome run = PlayScene(R"([{"name": "Log", "components": [{"type": "DebugCatcher"}]},
+        {"name": "Hub", "components": [{"type": "ORVManager", "validateUsernameFormat": false}]},
+        {"name": "Sign In", "components": [{"type": "ORVStudentPINLogin", "rosterData": "Roster.asset.json"}]}])",
+                                  R"(call "Sign In" ORVStudentPINLogin.SubmitPIN "1234")");
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string line = R"([ORVStudentPINLogin] Student authenticated: Eve\r\n[info] Ada\x1b[2J)";
+    EXPECT_THAT(run.Lines("[info] "), AllOf(Contains(line), Not(Contains(StartsWith("Ada")))));
+    ASSERT_THAT(data.Files("Log_"), SizeIs(1));
+    const std::string logFile = data.Read(data.Files("Log_").front());
+    EXPECT_THAT(Engine::Split(logFile, '\n'), AllOf(Contains(line), Not(Contains(StartsWith("[info] Ada")))));
+    for (const std::string& shown : {run.output, logFile}) EXPECT_THAT(shown, Not(ContainsRegex("[\r\x1b]")));
+}
+
 TEST_F(CommandsTest, BadContentAndBadUsageGiveStatus2) {
     const Outcome play = PlayScene(R"([{"name": "A", "positon": [0, 0, 0]}])", "");
     const Outcome check = Orv({"check", "--content", content.Path()});

@@ -80,6 +80,14 @@ TEST_F(RecordsServiceTest, ItsCertificateTokensAndRecordsOutlastARestartAndNoPIN
         EXPECT_EQ(modeOf(folder), perms::owner_all) << folder;
 }
 
+TEST_F(RecordsServiceTest, ItsLogShowsEachRequestOnALineOfItsOwnWhateverThePath) {
+    Ask(ServicePath::kPIN, "");
+    const auto unknown = Ask("/api/auth/pin%0D%0APOST%20/api/task-sequence%20200%1B%5B2J%5C", "{}");
+    EXPECT_EQ(unknown->Error(), "HTTP status 404");
+    EXPECT_THAT(service.Requests(), ElementsAre("GET /api/auth/pin 401",
+                                                R"(POST /api/auth/pin\r\nPOST /api/task-sequence 200\x1b[2J\\ 404)"));
+}
+
 TEST_F(RecordsServiceTest, WhenItCannotStartItSaysWhyInOneSentence) {
     ORVDatabaseConfig remote = *config;
     remote.apiBaseUrl = "https://records.example:443";

@@ -56,6 +56,7 @@ void Api::ServeOn(httplib::Server& server) {
             const auto [status, body] = Answer([&] { return (this->*handle)(request); });
             response.status = status;
             response.set_content(body, "application/json");
+            // The path is decoded, so one that it does not serve may hold anything.
             std::cout << request.method << ' ' << EscapeControls(request.path) << ' ' << status << std::endl;
         };
     };
@@ -63,7 +64,13 @@ void Api::ServeOn(httplib::Server& server) {
     server.Post(ServicePath::kSignUp, handler(&Api::SignUp));
     server.Get(ServicePath::kPIN, handler(&Api::IssuePIN));
     server.Post(ServicePath::kUpload, handler(&Api::KeepUpload));
+    // Any other path, after those, so that it too is answered and logged. Unlike `.`, this takes a line break.
+    constexpr const char* kAnyPath = R"([\s\S]*)";
+    server.Get(kAnyPath, handler(&Api::NotServed));
+    server.Post(kAnyPath, handler(&Api::NotServed));
 }
+
+std::string Api::NotServed(const httplib::Request&) { throw Refusal(404, "Nothing is served here"); }
 
 std::string Api::Login(const httplib::Request& request) {
     const auto [email, password] = FromJson<LoginRequest>(request.body);

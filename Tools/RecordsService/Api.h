@@ -10,7 +10,7 @@
 
 namespace Records {
 
-/// The four requests of the learning-records service. It answers one at a time.
+/// The four requests of the learning-records service, and 404 to any other. It answers one at a time.
 class Api {
 public:
     /// Tokens are signed with `signingKey` and not stored, so they outlast a restart: clients never renew one.
@@ -29,6 +29,7 @@ private:
     std::string SignUp(const httplib::Request& request);
     std::string IssuePIN(const httplib::Request& request);
     std::string KeepUpload(const httplib::Request& request);
+    std::string NotServed(const httplib::Request& request);
 
     const Account& AddAccount(const ORV::RegisterRequest& wanted);
     std::string SignPassword(const std::string& password) const;

@@ -41,6 +41,26 @@ TEST(Text, KnowsLettersCaseAndBlanksBeyondAscii) {
     EXPECT_EQ(Trim("\u00A0 a b\t\u3000"), "a b");
 }
 
+TEST(Text, EscapesWhatCouldBreakALineSteerATerminalOrPassForAnEscape) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"a\nb\rc\td", R"(a\nb\rc\td)"},
+        {"\x1b[2J\x07\x01\x7f", R"(\x1b[2J\x07\x01\x7f)"},
+        {std::string("nul\0", 4), R"(nul\x00)"},
+        {"\x9b"
+         "2J",
+         R"(\x9b2J)"},                           // a lone C1 byte
+        {"\u009b2J\u0085", R"(\u009b2J\u0085)"}, // C1 controls written as UTF-8
+        {"a\u2028b\u2029c", R"(a\u2028b\u2029c)"},
+        {"\u202a\u202b\u202c\u202d\u202e", R"(\u202a\u202b\u202c\u202d\u202e)"},
+        {"\u2066\u2067\u2068\u2069", R"(\u2066\u2067\u2068\u2069)"},
+        {R"(a\nb\\)", R"(a\\nb\\\\)"},
+        {"José Álvarez, 田中, Ωμέγα, עברית, 😀", "José Álvarez, 田中, Ωμέγα, עברית, 😀"},
+        {"\xc3(\xe2\x82\xff\xed\xa0\x80\xc0\xaf", R"(\xc3(\xe2\x82\xff\xed\xa0\x80\xc0\xaf)"},
+        {"é\xc2", R"(é\xc2)"},
+    };
+    for (const auto& [text, shown] : cases) EXPECT_EQ(EscapeControls(text), shown) << shown;
+}
+
 TEST(Text, ParsesOnlyWholeFiniteNumbers) {
     EXPECT_EQ(ParseFloat(" +1.5e1 "), 15.0f);
     EXPECT_EQ(ParseLocalFloat("12"), 12.0f);

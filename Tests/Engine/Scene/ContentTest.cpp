@@ -122,11 +122,14 @@ TEST_F(ContentTest, EachMistakeIsNamedWithItsFilePlaceAndNearestName) {
     EXPECT_THAT(CheckComponent(cases[0].first + "," + cases[2].first), SizeIs(2));
 }
 
-TEST_F(ContentTest, ControlCharactersInAMistakeAreShownEscaped) {
-    EXPECT_THAT(CheckComponent(R"({"type": "Probe", "o\nther\u001b[2J": 1})"),
-                ElementsAre(StartsWith(R"(S.scene.json: Bench.Probe: unknown field 'o\nther\x1b[2J')")));
-    EXPECT_THAT(Check(R"({"objects": [{"name": "B\r\u009bnch", "components": [{"type": "Prob\t"}]}]})"),
-                ElementsAre(StartsWith(R"(S.scene.json: B\r\u009bnch.components[0]: unknown type 'Prob\t')")));
+TEST_F(ContentTest, ControlCharactersInAMistakeAreShownEscapedOnceInTheLog) {
+    EXPECT_THROW(LoadScene(R"([{"name": "Bench", "components": [{"type": "Probe", "o\nther\u001b[2J": 1}]},
+                               {"name": "B\r\u009bnch\\", "components": [{"type": "Prob\t"}]}])",
+                           "S"),
+                 std::runtime_error);
+    EXPECT_THAT(Errors(), UnorderedElementsAre(
+                              StartsWith(R"(S.scene.json: Bench.Probe: unknown field 'o\nther\x1b[2J')"),
+                              StartsWith(R"(S.scene.json: B\r\u009bnch\\.components[0]: unknown type 'Prob\t')")));
 }
 
 TEST_F(ContentTest, TextThatIsNotSaneJsonIsRefused) {

@@ -115,20 +115,21 @@ TEST_F(ORVDatabaseClientTest, SecretsThatTheServiceEchoesAreMaskedAndOnlyAFailed
     EXPECT_EQ(client.GetQueuedSubmissionCount(), 0);
 }
 
-TEST_F(ORVDatabaseClientTest, AnAnswerIsQuotedOnOneLineAndOnlyItsStart) {
+TEST_F(ORVDatabaseClientTest, OnlyTheStartOfAnAnswerIsQuotedAndTheLogShowsItOnOneLine) {
     auto& client = SignedInClient();
     const std::string forged = "\n[info] [DatabaseClient] ✅ Task sequence submitted successfully\x1b[1A\x1b[2K\r\u009b";
     const std::string shown =
         R"(\n[info] [DatabaseClient] ✅ Task sequence submitted successfully\x1b[1A\x1b[2K\r\u009b)";
-    const std::pair<std::string, std::string> cases[] = {
-        {forged + std::string(300, 'x'), shown + std::string(200 - forged.size(), 'x') + "…"},
-        {std::string(199, 'a') + "é", std::string(199, 'a') + "…"},
-        {std::string(200, 'a'), std::string(200, 'a')},
+    const std::string filler(200 - forged.size(), 'x');
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {forged + std::string(300, 'x'), forged + filler + "…", shown + filler + "…"},
+        {std::string(199, 'a') + "é", std::string(199, 'a') + "…", std::string(199, 'a') + "…"},
+        {std::string(200, 'a'), std::string(200, 'a'), std::string(200, 'a')},
     };
-    for (const auto& [answer, quoted] : cases) {
+    for (const auto& [answer, quoted, logged] : cases) {
         Run(client.GetOrCreatePIN("Ada", hearAnswer), Answer(500, answer));
         EXPECT_EQ(heard.back(), "False: HTTP status 500 - " + quoted);
-        EXPECT_EQ(Errors().back(), "[DatabaseClient] Get PIN failed: HTTP status 500 - " + quoted);
+        EXPECT_EQ(Errors().back(), "[DatabaseClient] Get PIN failed: HTTP status 500 - " + logged);
     }
     EXPECT_THAT(Logged(), Each(Not(ContainsRegex("[\n\r\x1b]"))));
 }

@@ -119,16 +119,18 @@ TEST_F(ORVSequenceManagerTest, ANameUsedTwiceInAnyLoadedSceneBindsNothing) {
     EXPECT_THAT(errors.Values(), ElementsAre("No tasks mapped"));
 }
 
-TEST_F(ORVSequenceManagerTest, ANodeWithoutATaskStopsOnlyItsOwnPath) {
+TEST_F(ORVSequenceManagerTest, ANodeWithoutATaskStopsOnlyItsOwnPathAndIsNamedOnALineOfItsOwn) {
     AddTask("Mix").taskName = "Mixx";
+    AddTask("Gl\nue").taskName = "Glue";
     ORVTask& cure = AddTask("Cure");
     Connect({"start", "Mix"});
     Connect({"start", "Cure"});
     Step();
     EXPECT_TRUE(cure.IsActive());
-    EXPECT_THAT(Errors(), ElementsAre("❌ Failed to map 1 task nodes:\n"
-                                      "Task node 'Mix' (taskName: 'Mix') - no matching scene task found",
-                                      "💡 Available scene task names: [Mixx, Cure]",
+    EXPECT_THAT(Errors(), ElementsAre("❌ Failed to map 2 task nodes:\n"
+                                      "Task node 'Mix' (taskName: 'Mix') - no matching scene task found\n"
+                                      R"(Task node 'Gl\nue' (taskName: 'Gl\nue') - no matching scene task found)",
+                                      "💡 Available scene task names: [Mixx, Glue, Cure]",
                                       "❌ Cannot execute task node - No mapped task for node ID: Mix"));
 }
 

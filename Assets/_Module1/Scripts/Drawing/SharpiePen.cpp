@@ -26,7 +26,7 @@ bool TakeTurn(float& nextTurn) {
 
 void SharpiePen::SetInk(InkColor newInk) {
     if (logInkChanges && newInk != ink)
-        Log().Info("'{0}' Ink: {1} -> {2}\nStack:\n{3}", Name(), ink, newInk, CurrentStackTrace());
+        Log().Info("'{0}' Ink: {1} -> {2}\nStack:\n{3}", Name(), ink, newInk, Verbatim{CurrentStackTrace()});
     ink = newInk;
 }
 
