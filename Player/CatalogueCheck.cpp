@@ -156,7 +156,7 @@ void CheckLobbyCalls(const BuildList& list, Problems& errors) {
         if (!lookup || lookup->first.sources.empty() || Contains(lookup->first.names, wiring.argument)) continue;
         Reader(errors, list.Paths()[wiring.sceneIndex], wiring.place)
             .Fail("calls {0}.{1} with '{2}', {3} that {4} lacks{5}", wiring.call.type, wiring.call.member,
-                  EscapeControls(wiring.argument), lookup->second, Join(lookup->first.sources, " and "),
+                  wiring.argument, lookup->second, Join(lookup->first.sources, " and "),
                   DidYouMean(wiring.argument, lookup->first.names));
     }
 
@@ -171,9 +171,8 @@ void CheckLobbyCalls(const BuildList& list, Problems& errors) {
                 if (!module || Contains(experiences.names, module->moduleId)) continue;
                 Problems found;
                 Reader(found, course->assetPath, Format("modules[{0}].moduleId", place))
-                    .Fail("'{0}' is an experience id that {1} lacks{2}, so the module cannot start",
-                          EscapeControls(module->moduleId), Join(experiences.sources, " and "),
-                          DidYouMean(module->moduleId, experiences.names));
+                    .Fail("'{0}' is an experience id that {1} lacks{2}, so the module cannot start", module->moduleId,
+                          Join(experiences.sources, " and "), DidYouMean(module->moduleId, experiences.names));
                 for (std::string& problem : found) {
                     if (reported.insert(problem).second) errors.push_back(std::move(problem));
                 }

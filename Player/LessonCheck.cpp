@@ -174,7 +174,7 @@ void CheckRoster(const ORVRosterData& roster, const std::string& path, const Hol
     const std::vector<SignInPanel>& panels = found == holdings.panels.end() ? none : found->second;
     for (std::size_t index = 0; index < roster.students.size(); ++index) {
         const ORVRosterData::StudentEntry& student = roster.students[index];
-        const std::string who = student.name.empty() ? "a student without a name" : EscapeControls(student.name);
+        const std::string who = student.name.empty() ? "a student without a name" : student.name;
         Reader named(errors, path, Format("students[{0}].name", index));
         if (student.name.empty()) named.Fail("is empty");
         else if (HoldsControls(student.name))
@@ -187,8 +187,7 @@ void CheckRoster(const ORVRosterData& roster, const std::string& path, const Hol
         }
         const auto first = std::ranges::find(roster.students, student.pin, &ORVRosterData::StudentEntry::pin);
         if (Contains(repeated, student.pin) && &*first != &student)
-            reader.Fail("{0} has the same PIN as {1}, and only {1} can sign in with it", who,
-                        EscapeControls(first->name));
+            reader.Fail("{0} has the same PIN as {1}, and only {1} can sign in with it", who, first->name);
         for (const SignInPanel& panel : panels) {
             if (!FitsPanel(student.pin, panel))
                 reader.Fail("{0} cannot type this PIN on the sign-in panel {1} of {2}, which takes {3} digits", who,
@@ -218,8 +217,7 @@ void CheckTaskNames(const BuildList& list, const Holdings& holdings, Problems& e
 void CheckService(const ORV::ORVDatabaseConfig& config, const std::string& path, Problems& warnings) {
     const std::string refused = RefusalOf(config.apiBaseUrl);
     if (!refused.empty())
-        Reader(warnings, path, "apiBaseUrl")
-            .Fail("every request to '{0}' is refused: {1}", EscapeControls(config.apiBaseUrl), refused);
+        Reader(warnings, path, "apiBaseUrl").Fail("every request to '{0}' is refused: {1}", config.apiBaseUrl, refused);
 }
 
 } // namespace
