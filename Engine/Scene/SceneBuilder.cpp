@@ -116,11 +116,10 @@ void SceneBuilder::ReadComponents(SceneObject& object, const Json& list, const S
         Component* amended = Take(inherited, [&](const Component* it) { return &it->GetType() == type; });
         unread.push_back({amended ? amended : &object.Attach(*type), &(*items)[i], source, place + "." + type->name});
     }
-    AddRequired(object);
 }
 
-/// Adds what a component needs beside it and the file left out. A later file that amends the object then
-/// amends the added component.
+/// Adds what a component needs beside it and the files left out. It runs once every file that amends the
+/// object has been read, so what a scene adds to a placed copy counts.
 void SceneBuilder::AddRequired(SceneObject& object) {
     const auto has = [&](const TypeInfo& needed) {
         return std::ranges::any_of(object.GetComponents<Component>(),
@@ -149,6 +148,7 @@ void SceneBuilder::ReadChildren(SceneObject& parent, const Json& list, const Sou
 }
 
 void SceneBuilder::ReadFields(Scene& scene) {
+    for (SceneObject* object : scene.Top().Hierarchy(Include::Inactive)) AddRequired(*object);
     const std::vector<Component*> components = scene.Top().GetComponentsInChildren<Component>(Include::Inactive);
     for (Component* component : components) Guarded([&] { component->OnReset(); });
     for (const auto& [component, json, source, place] : unread) {

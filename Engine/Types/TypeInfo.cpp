@@ -134,6 +134,10 @@ void TypeInfo::AddBase(const TypeInfo& base, MemberInfo::Upcast upcast) {
     Inherit(properties, base.properties, upcast);
     Inherit(operations, base.operations, upcast);
     Inherit(commands, base.commands, upcast);
+    for (const Requirement& requirement : base.requirements) {
+        if (!std::ranges::count(requirements, requirement.needed, &Requirement::needed))
+            requirements.push_back(requirement);
+    }
 }
 
 } // namespace Engine

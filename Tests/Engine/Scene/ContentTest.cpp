@@ -8,9 +8,21 @@
 namespace Tests {
 namespace {
 
+/// Needs a source beside it, and so does a type that includes its table.
+class Speaker : public Component {
+public:
+    static void Describe(Type<Speaker>& type) { type.Requires<AudioSource>(); }
+};
+
+class LoudSpeaker final : public Speaker {
+public:
+    static void Describe(Type<LoudSpeaker>& type) { type.Include<Speaker>(); }
+};
+
 class ContentTest : public ProbeTest {
 protected:
     ContentTest() {
+        types.Add<LoudSpeaker>();
         content.Write("Pen.template.json", R"({"name": "Pen", "position": [0, 1, 0], "components": [
             {"type": "Probe", "other": "Pen/Tip", "onNumber": [{"target": "Tip", "call": "Probe.Count"}]}],
             "children": [{"name": "Tip", "components": [{"type": "Probe"}]}]})");
@@ -68,6 +80,14 @@ TEST_F(ContentTest, APlacedTemplateCanBeRenamedAmendedAndReferredInto) {
     EXPECT_THAT(Story(), ElementsAre("Tip 3x", "Holder 3x"));
     EXPECT_THAT(At("Marker").Children(), ElementsAre(At<Probe>("Holder").other.Get(), &At("Marker/Cap")));
     EXPECT_THAT(At<Probe>("Marker").other->Position(), IsNear(Vec3(0, 1, 2)));
+}
+
+TEST_F(ContentTest, WhatAComponentRequiresIsAddedOnceTheSceneHasAmendedItsObject) {
+    content.Write("Box.template.json", R"({"name": "Box", "components": [{"type": "LoudSpeaker"}]})");
+    LoadScene(R"([{"name": "Bare", "components": [{"type": "LoudSpeaker"}]},
+                  {"name": "Box", "from": "Box.template.json", "components": [{"type": "AudioSource", "volume": 0.5}]}])");
+    EXPECT_THAT(At("Bare").GetComponents<AudioSource>(), SizeIs(1));
+    EXPECT_THAT(At("Box").GetComponents<AudioSource>(), ElementsAre(Field(&AudioSource::volume, 0.5f)));
 }
 
 TEST_F(ContentTest, AnAssetIsSharedUntilARendererAsksForItsOwn) {
