@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/Core/Event.h"
 #include "Engine/Core/Lists.h"
 #include "Engine/Core/Text.h"
 
@@ -90,6 +91,15 @@ void TypeInfo::Assign(void* to, const void* from) const {
 
 void TypeInfo::Relink(void* self, const Counterparts& counterparts) const {
     for (const FieldInfo& field : fields) field.kind->Relink(field.In(self), counterparts);
+}
+
+int TypeInfo::ListenerCount(const void* self) const {
+    int count = 0;
+    for (const FieldInfo& field : fields) {
+        if (const EventBase* event = field.kind->AsEvent(field.In(self)))
+            count += static_cast<int>(event->Listeners().size());
+    }
+    return count;
 }
 
 std::optional<Json> TypeInfo::Inspect(void* self, std::string_view member) const {
