@@ -10,8 +10,8 @@ namespace Engine {
 class Budget {
 public:
     static constexpr int kMostObjects = 200'000;
-    static constexpr int kMostComponents = 500'000;
-    static constexpr int kMostListeners = 500'000;
+    static constexpr int kMostComponents = 200'000;
+    static constexpr int kMostListeners = 200'000;
 
     struct Cost {
         int objects = 0;
@@ -27,9 +27,6 @@ public:
     void Spend(std::string reason);
 
     bool IsSpent() const { return !overrun.empty(); }
-
-    /// What has been taken so far.
-    const Cost& Taken() const { return taken; }
 
 private:
     Cost taken;

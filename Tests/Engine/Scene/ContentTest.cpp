@@ -217,15 +217,15 @@ TEST_F(ContentTest, ComponentsAndListenersCountAgainstTheBudget) {
     const std::vector<std::string> components(1000, R"({"type": "Probe"})");
     const std::vector<std::string> listeners(1000, R"({"target": "Cell", "call": "Probe.Say", "argument": "x"})");
     const std::pair<std::string, std::string> cases[] = {
-        {R"({"components": [)" + Join(components, ", ") + "]}", "Cell.components[0]: more than 500000 components"},
+        {R"({"components": [)" + Join(components, ", ") + "]}", "Cell.components[0]: more than 200000 components"},
         {R"({"components": [{"type": "Probe", "onNumber": [)" + Join(listeners, ", ") + "]}]}",
-         "Cell.Probe: more than 500000 listeners"},
+         "Cell.Probe: more than 200000 listeners"},
     };
-    for (const auto& [cell, problem] : cases) { // 11 rows of 50 cells of 1,000 each
+    for (const auto& [cell, problem] : cases) { // 5 rows of 50 cells of 1,000 each
         content.Write("Cell.template.json", cell);
         const std::vector<std::string> cells(50, R"({"from": "Cell.template.json"})");
         content.Write("Row.template.json", R"({"children": [)" + Join(cells, ", ") + "]}");
-        const std::vector<std::string> rows(11, R"({"from": "Row.template.json"})");
+        const std::vector<std::string> rows(5, R"({"from": "Row.template.json"})");
         content.Write("S.scene.json", R"({"objects": [)" + Join(rows, ", ") + "]}");
         Problems problems;
         EXPECT_EQ(Content(types, content.Path()).BuildScene("S.scene.json", -1, problems), nullptr);
