@@ -53,7 +53,7 @@ void Component::Describe(Type<Component>& type) {
 
 SceneObject& Component::NewObject(std::string name) const { return object->GetScene().Top().NewChild(std::move(name)); }
 
-SceneObject& Component::Instantiate(const SceneObject& original, const std::optional<Pose>& pose) const {
+SceneObject* Component::Instantiate(const SceneObject& original, const std::optional<Pose>& pose) const {
     return object->GetScene().Top().AddCopyOf(original, pose);
 }
 

@@ -82,7 +82,9 @@ std::vector<std::string> Content::Files() const { return FilesBelow(folder); }
 std::unique_ptr<Scene> Content::BuildScene(const std::string& path, int buildIndex, Problems& problems) {
     Problems found;
     auto scene = std::make_unique<Scene>(path, buildIndex);
+    const bool ownLoad = BeginLoad();
     SceneBuilder(*this, found).BuildScene(*scene);
+    if (ownLoad) EndLoad();
     DropRepeats(found);
     problems.insert(problems.end(), found.begin(), found.end());
     return found.empty() ? std::move(scene) : nullptr;
@@ -91,7 +93,9 @@ std::unique_ptr<Scene> Content::BuildScene(const std::string& path, int buildInd
 SceneObject* Content::GetTemplate(const std::string& path, Problems& problems) {
     const auto* scene = Fetch(templates, path, problems, [&](std::unique_ptr<Scene>& holder, Problems& found) {
         holder = std::make_unique<Scene>(path, -1, Scene::Use::Templates);
+        templatesInBuild.push_back(fs::path(path).lexically_normal());
         SceneBuilder(*this, found).BuildTemplate(*holder);
+        templatesInBuild.pop_back();
     });
     return scene ? EntryAt((*scene)->Roots(), 0) : nullptr;
 }
@@ -123,6 +127,11 @@ const Json* Content::GetJson(const std::string& path, Problems& problems) {
     });
 }
 
+std::vector<std::string> Content::LoopBackTo(const std::string& path) const {
+    const auto start = std::ranges::find(templatesInBuild, fs::path(path).lexically_normal().string());
+    return {start, templatesInBuild.end()};
+}
+
 std::optional<std::string> Content::Locate(const std::string& path, Reader& reader) const {
     std::string file = Disk::PathBelow(folder, path);
     if (file.empty() || path.starts_with('/')) reader.Fail("'{0}' leads out of the content folder", path);
@@ -143,6 +152,7 @@ const T* Content::Fetch(Cache<T>& cache, const std::string& path, Problems& prob
         Reader(problems, path).Fail("reached through a chain of more than {0} files", kMostOpenFiles);
         return nullptr;
     }
+    const bool ownLoad = BeginLoad();
     const auto [entry, isNew] = cache.try_emplace(fs::path(path).lexically_normal());
     Cached<T>& cached = entry->second;
     if (isNew) {
@@ -152,15 +162,32 @@ const T* Content::Fetch(Cache<T>& cache, const std::string& path, Problems& prob
         --openFiles;
         DropRepeats(found);
         cached.problems = std::move(found);
+        cached.outOfBudget = !cached.problems.empty() && budget.IsSpent();
     }
     problems.insert(problems.end(), cached.problems.begin(), cached.problems.end());
-    return cached.problems.empty() ? &cached.result : nullptr;
+    const T* result = cached.problems.empty() ? &cached.result : nullptr;
+    if (ownLoad) EndLoad(); // This may forget the entry, but only one that has no result.
+    return result;
+}
+
+bool Content::BeginLoad() {
+    if (openFiles > 0 || buildersAtWork > 0) return false;
+    budget = {};
+    return true;
+}
+
+void Content::EndLoad() {
+    std::erase_if(templates, [](const auto& entry) { return entry.second.outOfBudget; });
+    std::erase_if(assets, [](const auto& entry) { return entry.second.outOfBudget; });
 }
 
 std::vector<Described*> ContentReader::FindTargets(const std::string& path) {
     SceneObject* object = nullptr;
     if (path.ends_with(Content::kTemplateEnding)) {
-        if (FindFile(path)) object = content.GetTemplate(path, problems);
+        std::vector<std::string> loop = content.LoopBackTo(path);
+        loop.push_back(path);
+        if (loop.size() > 1) Fail("'{0}' leads back to itself: {1}", path, Join(loop, " > "));
+        else if (FindFile(path)) object = content.GetTemplate(path, problems);
     } else {
         object = FindObject(path);
         if (!object) Fail("there is no object '{0}'{1}", path, DidYouMean(path, ObjectPaths()));

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Scene/Budget.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Types/TypeRegistry.h"
 
@@ -51,6 +52,10 @@ public:
     std::shared_ptr<Asset> GetAsset(const std::string& path, Problems& problems);
     const Json* GetJson(const std::string& path, Problems& problems);
 
+    /// The templates being built, from the one at `path` on, if it is one of them: a reference to it from
+    /// the last of them closes a loop. Empty otherwise.
+    std::vector<std::string> LoopBackTo(const std::string& path) const;
+
     /// The full path of a file that `reader` has come across.
     std::optional<std::string> Locate(const std::string& path, Reader& reader) const;
 
@@ -64,6 +69,7 @@ private:
     struct Cached {
         T result{};
         Problems problems;
+        bool outOfBudget = false; ///< It may have been refused only because its load had spent the budget.
     };
 
     template <class T>
@@ -71,6 +77,12 @@ private:
 
     template <class T, class Load>
     const T* Fetch(Cache<T>& cache, const std::string& path, Problems& problems, Load load);
+
+    /// Whether nothing is being loaded, so that what begins now is a load of its own, with a new budget.
+    bool BeginLoad();
+
+    /// Forgets what the load refused once it had spent its budget, which a smaller load may not.
+    void EndLoad();
 
     const TypeRegistry& types;
     std::string folder;
@@ -80,10 +92,11 @@ private:
     Cache<std::unique_ptr<Scene>> templates;
     int openFiles = 0;
 
-    // A scene and every template that it leads to share one budget of objects, so that templates that
-    // refer to one another cannot fill the memory one file at a time.
+    // A scene or file and every template that it leads to share one budget, so that templates that refer
+    // to one another cannot fill the memory one file at a time.
     int buildersAtWork = 0;
-    int objectsInLoad = 0;
+    Budget budget;
+    std::vector<std::string> templatesInBuild;
 };
 
 /// Reads a file of the content folder, whose references may lead to assets, templates and other files.

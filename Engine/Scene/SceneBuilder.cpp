@@ -7,9 +7,6 @@
 namespace Engine {
 namespace {
 
-// Templates within templates can multiply, so a few small files could otherwise fill the memory. The
-// bound holds for a load in all, whatever number of files it reaches.
-constexpr int kMostObjects = 200'000;
 constexpr int kDeepest = 200;
 
 template <class T>
@@ -39,8 +36,8 @@ T* Take(std::vector<T*>& candidates, Fits fits) {
 } // namespace
 
 SceneBuilder::SceneBuilder(Content& content, Problems& problems)
-    : content(content), problems(problems), objectCount(content.objectsInLoad) {
-    if (content.buildersAtWork++ == 0) objectCount = 0;
+    : content(content), problems(problems), budget(content.budget) {
+    ++content.buildersAtWork;
 }
 
 SceneBuilder::~SceneBuilder() { --content.buildersAtWork; }
@@ -73,9 +70,9 @@ void SceneBuilder::ReadTemplate(SceneObject& object, const std::string& path) {
 
 void SceneBuilder::ReadObject(SceneObject& object, const Json& json, const Source& source, const std::string& place) {
     ContentReader reader(content, problems, source.file, place);
-    if (++objectCount == kMostObjects) reader.Fail("more than {0} objects", kMostObjects);
+    if (!Afford({.objects = 1}, reader)) return;
     if (depth == kDeepest) reader.Fail("nested more than {0} deep", kDeepest);
-    if (objectCount >= kMostObjects || depth == kDeepest || !reader.Expect<Json::Object>(json, "an object")) return;
+    if (depth == kDeepest || !reader.Expect<Json::Object>(json, "an object")) return;
     reader.RefuseUnknownKeys(
         json, {"name", "from", "tag", "layer", "active", "position", "rotation", "scale", "components", "children"});
 
@@ -114,13 +111,13 @@ void SceneBuilder::ReadComponents(SceneObject& object, const Json& list, const S
         if (type && !type->newComponent) reader.Fail("{0} is not a component", type->name);
         if (!type || !type->newComponent) continue;
         Component* amended = Take(inherited, [&](const Component* it) { return &it->GetType() == type; });
+        if (!amended && !Afford({.components = 1}, reader)) return;
         unread.push_back({amended ? amended : &object.Attach(*type), &(*items)[i], source, place + "." + type->name});
     }
-    AddRequired(object);
 }
 
-/// Adds what a component needs beside it and the file left out. A later file that amends the object then
-/// amends the added component.
+/// Adds what a component needs beside it and the files left out. It runs once every file that amends the
+/// object has been read, so what a scene adds to a placed copy counts.
 void SceneBuilder::AddRequired(SceneObject& object) {
     const auto has = [&](const TypeInfo& needed) {
         return std::ranges::any_of(object.GetComponents<Component>(),
@@ -148,14 +145,29 @@ void SceneBuilder::ReadChildren(SceneObject& parent, const Json& list, const Sou
     }
 }
 
+// What has been made is thrown away once the budget is spent, so its fields are not worth reading.
 void SceneBuilder::ReadFields(Scene& scene) {
+    if (refused) return;
+    for (SceneObject* object : scene.Top().Hierarchy(Include::Inactive)) AddRequired(*object);
     const std::vector<Component*> components = scene.Top().GetComponentsInChildren<Component>(Include::Inactive);
     for (Component* component : components) Guarded([&] { component->OnReset(); });
     for (const auto& [component, json, source, place] : unread) {
         ContentReader reader(content, problems, source.file, place, source.root, source.rootName);
-        component->GetType().Read(WholeOf(*component), *json, reader, "type");
+        const TypeInfo& type = component->GetType();
+        const int listeners = type.ListenerCount(WholeOf(*component));
+        type.Read(WholeOf(*component), *json, reader, "type");
+        if (!Afford({.listeners = type.ListenerCount(WholeOf(*component)) - listeners}, reader)) return;
     }
     for (Component* component : components) Guarded([&] { component->OnValidate(); });
+}
+
+bool SceneBuilder::Afford(const Budget::Cost& cost, Reader& reader) {
+    if (refused) return false;
+    const std::string tooMuch = budget.Take(cost);
+    if (tooMuch.empty()) return true;
+    reader.Fail("{0}", tooMuch);
+    refused = true;
+    return false;
 }
 
 } // namespace Engine

@@ -16,7 +16,9 @@ namespace Engine {
 /// child, and the rest is added.
 class SceneBuilder {
 public:
-    /// The first of the builders at work begins a new budget of objects; those that it leads to share it.
+    /// Takes from the budget of the load under way, which the builders of the files that it leads to share.
+    /// Once the budget is spent, a builder refuses: it names the first place that went past, or at which it
+    /// began, and makes nothing more.
     SceneBuilder(Content& content, Problems& problems);
     ~SceneBuilder();
     SceneBuilder(const SceneBuilder&) = delete;
@@ -48,11 +50,15 @@ private:
     void ReadChildren(SceneObject& parent, const Json& list, const Source& source, const std::string& place);
     void ReadFields(Scene& scene);
 
+    /// Takes `cost` from the budget, or says why not at the reader's place, once.
+    bool Afford(const Budget::Cost& cost, Reader& reader);
+
     Content& content;
     Problems& problems;
     std::vector<Unread> unread;
     std::vector<const Json*> openTemplates;
-    int& objectCount; ///< Of the whole load.
+    Budget& budget; ///< Of the whole load.
+    bool refused = false;
     int depth = 0;
 };
 

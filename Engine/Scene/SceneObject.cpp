@@ -69,7 +69,20 @@ SceneObject& SceneObject::NewChild(std::string childName) {
     return *children.emplace_back(new SceneObject(std::move(childName), this));
 }
 
-SceneObject& SceneObject::AddCopyOf(const SceneObject& original, const std::optional<Pose>& pose) {
+SceneObject* SceneObject::AddCopyOf(const SceneObject& original, const std::optional<Pose>& pose) {
+    World& world = World::Current();
+    const bool firstRefusal = !world.copies.IsSpent();
+    if (world.copiesUnderway == kDeepestCopies)
+        world.copies.Spend(Format("copies within copies more than {0} deep", kDeepestCopies));
+    Budget::Cost cost;
+    original.AddCost(cost);
+    if (const std::string tooMuch = world.copies.Take(cost); !tooMuch.empty()) {
+        if (firstRefusal)
+            LogError("Copying '{0}' would make {1} in one frame: it and every other copy are refused until the next",
+                     original.Path(), tooMuch);
+        return nullptr;
+    }
+
     Counterparts counterparts;
     SceneObject& copy = *children.emplace_back(original.Duplicate(counterparts));
     copy.parent = this;
@@ -78,8 +91,10 @@ SceneObject& SceneObject::AddCopyOf(const SceneObject& original, const std::opti
         for (const auto& component : object.components) component->GetType().Relink(WholeOf(*component), counterparts);
     });
     if (pose) copy.SetPose(*pose);
+    ++world.copiesUnderway; // Its components may copy as they are created.
     copy.RefreshActivity();
-    return copy;
+    --world.copiesUnderway;
+    return &copy;
 }
 
 void SceneObject::SetLocalPosition(Vec3 position) {
@@ -172,6 +187,15 @@ std::unique_ptr<SceneObject> SceneObject::Duplicate(Counterparts& counterparts) 
     }
     for (const auto& child : children) copy->children.emplace_back(child->Duplicate(counterparts))->parent = copy.get();
     return copy;
+}
+
+void SceneObject::AddCost(Budget::Cost& cost) const {
+    ++cost.objects;
+    for (const auto& component : components) {
+        ++cost.components;
+        cost.listeners += component->GetType().ListenerCount(WholeOf(*component));
+    }
+    for (const auto& child : children) child->AddCost(cost);
 }
 
 std::unique_ptr<SceneObject> SceneObject::Detach() {

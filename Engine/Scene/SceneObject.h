@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Engine/Core/Math.h"
+#include "Engine/Scene/Budget.h"
 #include "Engine/Types/Type.h"
 
 namespace Engine {
@@ -74,9 +75,16 @@ public:
 
     SceneObject& NewChild(std::string childName);
 
+    /// Copies made while copying (a pool in a copy fills as it is created) nest at most this deep.
+    static constexpr int kDeepestCopies = 50;
+
     /// Adds a copy of `original` at the original's local pose, or at the given world pose. References
     /// into the original's hierarchy point into the copy, whose components are created before this returns.
-    SceneObject& AddCopyOf(const SceneObject& original, const std::optional<Pose>& pose = {});
+    ///
+    /// The copies of one frame share a budget, with those that they make as they are created. Null, with an
+    /// error logged at the first refusal, once a copy would go past it or nest too deep: every later copy in
+    /// the frame is then refused too, so a loop of copies stops at once.
+    SceneObject* AddCopyOf(const SceneObject& original, const std::optional<Pose>& pose = {});
 
     // Pose. A value that is not finite is ignored.
 
@@ -220,6 +228,7 @@ private:
     static void Awaken(Component& component);
 
     std::unique_ptr<SceneObject> Duplicate(Counterparts& counterparts) const;
+    void AddCost(Budget::Cost& cost) const;
     std::unique_ptr<SceneObject> Detach();
     void MoveUnder(SceneObject& newParent);
 

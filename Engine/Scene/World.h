@@ -47,6 +47,10 @@ public:
     Content content;
     SceneManager scenes;
 
+    /// What the copies made in this frame may still make (see `SceneObject::AddCopyOf`).
+    Budget copies;
+    int copiesUnderway = 0; ///< Copies whose components are being created.
+
     /// Runs one frame. Never call it from inside one.
     void Step(float seconds);
 

@@ -297,6 +297,11 @@ class KindFor final : public Kind {
         else return nullptr;
     }
 
+    const EventBase* AsEvent([[maybe_unused]] const void* value) const override {
+        if constexpr (std::derived_from<T, EventBase>) return &Of(value);
+        else return nullptr;
+    }
+
     static T& Of(void* value) { return *static_cast<T*>(value); }
     static const T& Of(const void* value) { return *static_cast<const T*>(value); }
 };

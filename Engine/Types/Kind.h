@@ -11,6 +11,8 @@
 
 namespace Engine {
 
+class EventBase;
+
 /// Stored records leave out their date-time and map fields; a person looking at one sees them all.
 enum class Audience { Storage, Person };
 
@@ -34,6 +36,9 @@ public:
 
     /// The table of the record that this is, or is a list of; null for anything else.
     virtual const TypeInfo* Record() const = 0;
+
+    /// The value as an event; null unless it is one.
+    virtual const EventBase* AsEvent(const void* value) const = 0;
 
 protected:
     ~Kind() = default;

@@ -111,8 +111,9 @@ public:
         defaultFileName = fileName;
     }
 
-    /// A component of the kind `Needed` must share the object. Loading adds an `Added` where a file leaves one out,
-    /// as the editor does when the component is added.
+    /// A component of the kind `Needed` must share the object. Once a file and everything that amends it
+    /// have been read, loading adds an `Added` to an object that still has none. Types that include this
+    /// one's table need it too.
     template <class Needed, std::derived_from<Needed> Added = Needed>
     void Requires() {
         requirements.push_back({&TypeOf<Needed>(), &TypeOf<Added>()});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/Core/Event.h"
 #include "Engine/Core/Lists.h"
 #include "Engine/Core/Text.h"
 
@@ -92,6 +93,15 @@ void TypeInfo::Relink(void* self, const Counterparts& counterparts) const {
     for (const FieldInfo& field : fields) field.kind->Relink(field.In(self), counterparts);
 }
 
+int TypeInfo::ListenerCount(const void* self) const {
+    int count = 0;
+    for (const FieldInfo& field : fields) {
+        if (const EventBase* event = field.kind->AsEvent(field.In(self)))
+            count += static_cast<int>(event->Listeners().size());
+    }
+    return count;
+}
+
 std::optional<Json> TypeInfo::Inspect(void* self, std::string_view member) const {
     if (const FieldInfo* field = FindField(member)) return field->kind->Write(field->In(self), Audience::Person);
     if (const OperationInfo* property = FindNamed(properties, member)) return property->Call(self);
@@ -134,6 +144,10 @@ void TypeInfo::AddBase(const TypeInfo& base, MemberInfo::Upcast upcast) {
     Inherit(properties, base.properties, upcast);
     Inherit(operations, base.operations, upcast);
     Inherit(commands, base.commands, upcast);
+    for (const Requirement& requirement : base.requirements) {
+        if (!std::ranges::count(requirements, requirement.needed, &Requirement::needed))
+            requirements.push_back(requirement);
+    }
 }
 
 } // namespace Engine

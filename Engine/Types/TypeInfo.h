@@ -131,6 +131,9 @@ public:
     void Assign(void* to, const void* from) const;
     void Relink(void* self, const Counterparts& counterparts) const;
 
+    /// The listeners of all the event fields of `self`.
+    int ListenerCount(const void* self) const;
+
     /// A field, a piece of state or a property, by name.
     std::optional<Json> Inspect(void* self, std::string_view member) const;
     std::vector<std::string> InspectableNames() const;

@@ -101,9 +101,10 @@ void ORVKeyboardBuilder::CalculateTemplateSizes() {
 }
 
 Vec3 ORVKeyboardBuilder::GetTemplateSize(const SceneObject& original) const {
-    SceneObject& copy = Instantiate(original, Pose{.rotation = original.LocalRotation()});
-    const Vec3 size = SizeOf(copy);
-    copy.DestroyNow();
+    SceneObject* copy = Instantiate(original, Pose{.rotation = original.LocalRotation()});
+    if (!copy) return {};
+    const Vec3 size = SizeOf(*copy);
+    copy->DestroyNow();
     return size;
 }
 
@@ -155,7 +156,9 @@ ORVKeyboardBuilder::Tally ORVKeyboardBuilder::LayOut(const KeyLayout& layout, Sc
 
 bool ORVKeyboardBuilder::CreateKey(const KeyDefinition& definition, Vec3 position, SceneObject& container) {
     try {
-        SceneObject& copy = container.AddCopyOf(*SelectTemplate(definition).original);
+        SceneObject* placed = container.AddCopyOf(*SelectTemplate(definition).original);
+        if (!placed) return false;
+        SceneObject& copy = *placed;
         copy.name = definition.ObjectName();
         copy.SetLocalPosition(position);
 

@@ -12,7 +12,9 @@ void ObjectSpawner::SpawnObject() {
     if (HasCurrentObject()) return Log().Info("Skipping spawn - object already exists");
 
     const Pose pose = spawnPoint->GetPose();
-    SceneObject& instance = Instantiate(*prefabToSpawn, pose);
+    SceneObject* copy = Instantiate(*prefabToSpawn, pose);
+    if (!copy) return;
+    SceneObject& instance = *copy;
     currentSpawnedObject = &instance;
     ++totalSpawnedCount;
     if (!spawnedObjectTag.empty()) instance.tag = spawnedObjectTag;

@@ -108,6 +108,19 @@ TEST_F(CommandsTest, CertificatesThatCannotBeReadStopPlayBeforeItStarts) {
     }
 }
 
+TEST_F(CommandsTest, PoolsOfTemplatesThatCopyOneAnotherAreRefusedByCheckAndPlayAlike) {
+    content.Write("A.template.json", R"({"components": [{"type": "ObjectPool", "prefab": "B.template.json"}]})");
+    content.Write("B.template.json", R"({"components": [{"type": "ObjectPool", "prefab": "A.template.json"}]})");
+    const Outcome play =
+        PlayScene(R"([{"name": "Dock", "components": [{"type": "ObjectPool", "prefab": "A.template.json"}]}])", "");
+    const Outcome check = Orv({"check", "--content", content.Path()});
+    for (const Outcome& run : {play, check}) {
+        EXPECT_EQ(run.status, 2);
+        EXPECT_THAT(run.output, HasSubstr("B.template.json: B.ObjectPool.prefab: 'A.template.json' leads back to "
+                                          "itself: A.template.json > B.template.json > A.template.json\n"));
+    }
+}
+
 TEST_F(CommandsTest, CheckFindsWhatLoadsButCannotPlayAndWarnsOfWhereARunStops) {
     struct Case {
         std::string file, from, to, line;

@@ -32,7 +32,7 @@ void ActionHandler::Describe(Type<ActionHandler>& type) {
 void ActionHandler::OnStart() {
     if (!prefabToInstantiate) return LogError("Prefab to instantiate is not assigned.");
     for (const SceneObject* place : transformList)
-        actions.push_back({place ? &Instantiate(*prefabToInstantiate, place->GetPose()) : nullptr});
+        actions.push_back({place ? Instantiate(*prefabToInstantiate, place->GetPose()) : nullptr});
 }
 
 void ActionHandler::CompleteLastAction() {

@@ -26,10 +26,11 @@ void Pool::Fill() {
     // As roots, the waiting copies would be switched on along with their scene.
     SceneObject& holder = NewObject(Name() + " Copies");
     while (prefab && CountOf(poolObjects) < poolSize) {
-        SceneObject& copy = Instantiate(*prefab, Pose{SpawnPoint()});
-        copy.SetParent(&holder);
-        Adopt(copy);
-        copy.SetActive(false);
-        poolObjects.emplace_back(&copy);
+        SceneObject* copy = Instantiate(*prefab, Pose{SpawnPoint()});
+        if (!copy) return;
+        copy->SetParent(&holder);
+        Adopt(*copy);
+        copy->SetActive(false);
+        poolObjects.emplace_back(copy);
     }
 }

@@ -13,6 +13,6 @@ Routine Spawner::SpawnAfterDelay() {
     constexpr float kDelay = 2;
     co_await Seconds(kDelay);
     if (!prefabInstance) co_return;
-    const SceneObject& instance = Instantiate(*prefabInstance, Object().GetPose());
-    if (auto* link = instance.GetComponent<SpawnedPrefab>()) link->MySpawner = this;
+    const SceneObject* instance = Instantiate(*prefabInstance, Object().GetPose());
+    if (auto* link = instance ? instance->GetComponent<SpawnedPrefab>() : nullptr) link->MySpawner = this;
 }

@@ -8,9 +8,21 @@
 namespace Tests {
 namespace {
 
+/// Needs a source beside it, and so does a type that includes its table.
+class Speaker : public Component {
+public:
+    static void Describe(Type<Speaker>& type) { type.Requires<AudioSource>(); }
+};
+
+class LoudSpeaker final : public Speaker {
+public:
+    static void Describe(Type<LoudSpeaker>& type) { type.Include<Speaker>(); }
+};
+
 class ContentTest : public ProbeTest {
 protected:
     ContentTest() {
+        types.Add<LoudSpeaker>();
         content.Write("Pen.template.json", R"({"name": "Pen", "position": [0, 1, 0], "components": [
             {"type": "Probe", "other": "Pen/Tip", "onNumber": [{"target": "Tip", "call": "Probe.Count"}]}],
             "children": [{"name": "Tip", "components": [{"type": "Probe"}]}]})");
@@ -49,7 +61,7 @@ TEST_F(ContentTest, ACopyOfATemplatePointsIntoItselfAndTheTemplateStaysInert) {
     EXPECT_THAT(FindAll<Probe>(Include::Inactive), ElementsAre(&spawner));
     ClearLog();
 
-    SceneObject& pen = spawner.Instantiate(*spawner.other, Pose{{5, 0, 0}, {}});
+    SceneObject& pen = *spawner.Instantiate(*spawner.other, Pose{{5, 0, 0}, {}});
     pen.FindChild("Tip")->name = "Nib";
     pen.GetComponent<Probe>()->onNumber.Raise(2);
     EXPECT_THAT(Story(), ElementsAre("Pen create", "Pen enable", "Tip create", "Tip enable", "Nib 2x"));
@@ -68,6 +80,14 @@ TEST_F(ContentTest, APlacedTemplateCanBeRenamedAmendedAndReferredInto) {
     EXPECT_THAT(Story(), ElementsAre("Tip 3x", "Holder 3x"));
     EXPECT_THAT(At("Marker").Children(), ElementsAre(At<Probe>("Holder").other.Get(), &At("Marker/Cap")));
     EXPECT_THAT(At<Probe>("Marker").other->Position(), IsNear(Vec3(0, 1, 2)));
+}
+
+TEST_F(ContentTest, WhatAComponentRequiresIsAddedOnceTheSceneHasAmendedItsObject) {
+    content.Write("Box.template.json", R"({"name": "Box", "components": [{"type": "LoudSpeaker"}]})");
+    LoadScene(R"([{"name": "Bare", "components": [{"type": "LoudSpeaker"}]},
+                  {"name": "Box", "from": "Box.template.json", "components": [{"type": "AudioSource", "volume": 0.5}]}])");
+    EXPECT_THAT(At("Bare").GetComponents<AudioSource>(), SizeIs(1));
+    EXPECT_THAT(At("Box").GetComponents<AudioSource>(), ElementsAre(Field(&AudioSource::volume, 0.5f)));
 }
 
 TEST_F(ContentTest, AnAssetIsSharedUntilARendererAsksForItsOwn) {
@@ -151,6 +171,31 @@ TEST_F(ContentTest, ATemplateThatContainsItselfAndALinkOutOfTheFolderAreRefused)
                                          HasSubstr("leads out of the content folder")));
 }
 
+TEST_F(ContentTest, TemplatesThatLeadBackToThemselvesAreRefusedByName) {
+    const auto pool = [](const std::string& prefab) {
+        return Format(R"({"components": [{"type": "ObjectPool", "prefab": "{0}.template.json"}]})", prefab);
+    };
+    const std::pair<std::vector<std::pair<std::string, std::string>>, std::string> cases[] = {
+        {{{"A", pool("A")}},
+         "A.template.json: A.ObjectPool.prefab: 'A.template.json' leads back to itself: "
+         "A.template.json > A.template.json"},
+        {{{"A", pool("B")}, {"B", pool("A")}},
+         "B.template.json: B.ObjectPool.prefab: 'A.template.json' leads back to itself: "
+         "A.template.json > B.template.json > A.template.json"},
+        {{{"A", R"({"children": [{"from": "B.template.json"}]})"},
+          {"B", pool("C")},
+          {"C", R"({"components": [{"type": "Spawner", "prefabInstance": "A.template.json"}]})"}},
+         "C.template.json: C.Spawner.prefabInstance: 'A.template.json' leads back to itself: "
+         "A.template.json > C.template.json > A.template.json"},
+    };
+    for (const auto& [templates, problem] : cases) {
+        for (const char* name : {"A", "B", "C"})
+            std::filesystem::remove(content.PathOf(Format("{0}.template.json", name)));
+        for (const auto& [name, json] : templates) content.Write(name + ".template.json", json);
+        EXPECT_THAT(Check("{}"), ElementsAre(problem));
+    }
+}
+
 TEST_F(ContentTest, TemplatesThatReferToOneAnotherShareOneBudgetOfObjects) {
     // A placed copy counts as two objects, so L4 holds 22,221 objects, and each F over 110,000: under the
     // bound, which each F passes once it is taken with the F that it refers to.
@@ -169,6 +214,60 @@ TEST_F(ContentTest, TemplatesThatReferToOneAnotherShareOneBudgetOfObjects) {
     Problems problems;
     EXPECT_EQ(Content(types, content.Path()).BuildScene("S.scene.json", -1, problems), nullptr);
     EXPECT_THAT(problems, Contains(HasSubstr("more than 200000 objects")));
+}
+
+TEST_F(ContentTest, ComponentsAndListenersCountAgainstTheBudget) {
+    const std::vector<std::string> components(1000, R"({"type": "Probe"})");
+    const std::vector<std::string> listeners(1000, R"({"target": "Cell", "call": "Probe.Say", "argument": "x"})");
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"components": [)" + Join(components, ", ") + "]}", "Cell.components[0]: more than 200000 components"},
+        {R"({"components": [{"type": "Probe", "onNumber": [)" + Join(listeners, ", ") + "]}]}",
+         "Cell.Probe: more than 200000 listeners"},
+    };
+    for (const auto& [cell, problem] : cases) { // 5 rows of 50 cells of 1,000 each
+        content.Write("Cell.template.json", cell);
+        const std::vector<std::string> cells(50, R"({"from": "Cell.template.json"})");
+        content.Write("Row.template.json", R"({"children": [)" + Join(cells, ", ") + "]}");
+        const std::vector<std::string> rows(5, R"({"from": "Row.template.json"})");
+        content.Write("S.scene.json", R"({"objects": [)" + Join(rows, ", ") + "]}");
+        Problems problems;
+        EXPECT_EQ(Content(types, content.Path()).BuildScene("S.scene.json", -1, problems), nullptr);
+        EXPECT_THAT(problems, ElementsAre("Cell.template.json: " + problem));
+    }
+}
+
+TEST_F(ContentTest, ATemplateRefusedForALoadsBudgetIsBuiltWholeForTheNextLoad) {
+    // A placed copy counts as two objects: L4 holds 22,221 objects and Half 111,111, which fits once.
+    content.Write("L0.template.json", "{}");
+    for (int level = 1; level <= 4; ++level) {
+        std::vector<std::string> copies(10, Format(R"({"from": "L{0}.template.json"})", level - 1));
+        content.Write(Format("L{0}.template.json", level), R"({"children": [)" + Join(copies, ", ") + "]}");
+    }
+    const std::vector<std::string> copies(5, R"({"from": "L4.template.json"})");
+    content.Write("Half.template.json", R"({"children": [)" + Join(copies, ", ") + "]}");
+    const auto scene = [&](const std::string& file, const std::string& objects) {
+        content.Write(file, R"({"objects": [)" + objects + R"(
+            {"name": "A", "components": [{"type": "Probe", "other": "Half.template.json",
+                "onNumber": [{"target": "Pen.template.json", "call": "Probe.Say", "argument": "x"}]}]}]})");
+    };
+
+    // Half crosses the bound, and then Pen begins past it.
+    Content loads(types, content.Path());
+    Problems problems;
+    scene("S.scene.json", R"({"from": "Half.template.json"},)");
+    EXPECT_EQ(loads.BuildScene("S.scene.json", -1, problems), nullptr);
+    EXPECT_THAT(problems, UnorderedElementsAre(StartsWith("L1.template.json: "),
+                                               "Pen.template.json: Pen: more than 200000 objects",
+                                               "S.scene.json: A.Probe: more than 200000 objects"));
+
+    problems.clear();
+    scene("T.scene.json", "");
+    const std::unique_ptr<Scene> next = loads.BuildScene("T.scene.json", -1, problems);
+    ASSERT_NE(next, nullptr) << Join(problems, "\n");
+    auto& probe = *next->Top().FindChild("A")->GetComponent<Probe>();
+    EXPECT_THAT(probe.other->Children(), SizeIs(5));
+    EXPECT_THAT(probe.onNumber.Listeners(), SizeIs(1));
+    EXPECT_NE(loads.GetTemplate("Pen.template.json", problems)->FindChild("Tip")->GetComponent<Probe>(), nullptr);
 }
 
 } // namespace

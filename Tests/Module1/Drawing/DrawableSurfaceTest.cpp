@@ -1,6 +1,7 @@
 #include "Assets/_Module1/Scripts/Drawing/DrawableSurface.h"
 
 #include "Engine/Graphics/LineRenderer.h"
+#include "Engine/Graphics/SkinnedMeshRenderer.h"
 #include "Tests/Support/WorldTest.h"
 
 namespace Tests {
@@ -41,8 +42,10 @@ TEST_F(DrawableSurfaceTest, LoadingGivesASurfaceWithoutARendererOneThatShowsItsT
     LoadScene(R"([
       {"name": "Bare", "components": [{"type": "DrawableSurface", "materialIndex": 1}]},
       {"name": "Lined", "components": [{"type": "DrawableSurface"}, {"type": "LineRenderer"}]},
-      {"name": "Film", "from": "Film.template.json", "components": [{"type": "MeshRenderer", "mesh": "Quad"}]}])");
-    for (const char* name : {"Bare", "Film"}) {
+      {"name": "Film", "from": "Film.template.json", "components": [{"type": "MeshRenderer", "mesh": "Quad"}]},
+      {"name": "Skin", "from": "Film.template.json",
+       "components": [{"type": "SkinnedMeshRenderer", "mesh": "Quad"}]}])");
+    for (const char* name : {"Bare", "Film", "Skin"}) {
         const std::vector<Renderer*> renderers = At(name).GetComponents<Renderer>();
         ASSERT_THAT(renderers, ElementsAre(&At<MeshRenderer>(name))) << name;
         const auto& surface = At<DrawableSurface>(name);
@@ -51,6 +54,7 @@ TEST_F(DrawableSurfaceTest, LoadingGivesASurfaceWithoutARendererOneThatShowsItsT
         EXPECT_THAT(block->textures.Find(surface.textureProperty), Pointee(surface.GetTexture())) << name;
     }
     EXPECT_NE(At<MeshRenderer>("Film").mesh, nullptr);
+    EXPECT_NE(At<SkinnedMeshRenderer>("Skin").mesh, nullptr);
     EXPECT_THAT(At("Lined").GetComponents<Renderer>(), ElementsAre(&At<LineRenderer>("Lined")));
 }
 

@@ -53,7 +53,9 @@ void TemplateController::StartStep(int index) {
 }
 
 void TemplateController::PlaceRing(const TemplateStep& step, const Pose& pose) {
-    SceneObject& copy = Instantiate(affordancePrefab->Object(), pose);
+    SceneObject* placed = Instantiate(affordancePrefab->Object(), pose);
+    if (!placed) return;
+    SceneObject& copy = *placed;
     copy.name = "Affordance_" + step.label;
     copy.SetLocalScale({1, 1, 1});
     activeAffordance = copy.GetComponent<CircleAffordance>();

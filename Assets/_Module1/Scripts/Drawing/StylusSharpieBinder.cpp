@@ -71,10 +71,11 @@ void StylusSharpieBinder::HideChildren() {
 
 void StylusSharpieBinder::ShowMarker() {
     const Pose pose{Object().ToWorld(offsetPosition), Object().Rotation() * Euler(offsetEulerAngles)};
-    SceneObject& copy = Object().AddCopyOf(*sharpiePrefab, pose);
-    copy.name = sharpiePrefab->name + "_Stylus";
-    MakeInert(copy);
-    spawned = &copy;
+    SceneObject* copy = Object().AddCopyOf(*sharpiePrefab, pose);
+    if (!copy) return;
+    copy->name = sharpiePrefab->name + "_Stylus";
+    MakeInert(*copy);
+    spawned = copy;
 }
 
 void StylusSharpieBinder::CheckTip() const {

@@ -75,5 +75,33 @@ TEST_F(SpawningTest, PoolsThatCannotBeFilledStayEmpty) {
     EXPECT_EQ(Errors().size(), 3);
 }
 
+TEST_F(SpawningTest, CopiesThatMultiplyOrLoopStopWithOneErrorAndTheNextFrameCopiesAgain) {
+    content.Write("Cup.template.json", R"({"components": [{"type": "PoolObject"}]})");
+    content.Write("Crate.template.json",
+                  R"({"components": [{"type": "ObjectPool", "prefab": "Cup.template.json", "poolSize": 100}]})");
+    content.Write("Pallet.template.json",
+                  R"({"components": [{"type": "ObjectPool", "prefab": "Crate.template.json", "poolSize": 100}]})");
+    content.Write("Mug.template.json", R"({"components": [{"type": "SpawnedPrefab"}]})");
+    const std::tuple<std::string, std::string, int> cases[] = {
+        {R"({"name": "Dock", "components": [{"type": "ObjectPool", "prefab": "Pallet.template.json", "poolSize": 100}]})",
+         "would make more than 200000 objects in one frame", 210'000},
+        {R"({"name": "X", "components": [{"type": "ObjectPool", "prefab": "Y"}]},
+            {"name": "Y", "components": [{"type": "ObjectPool", "prefab": "X"}]})",
+         "would make copies within copies more than 50 deep in one frame", 200},
+    };
+    int mugs = 0;
+    for (const auto& [objects, error, most] : cases) {
+        const int before = CountOf(AllObjects(Include::Inactive));
+        LoadScene("[" + objects + R"(, {"name": "Mugs", "components": [
+            {"type": "Spawner", "prefabInstance": "Mug.template.json"}]}])",
+                  Format("Scene{0}", ++mugs));
+        EXPECT_THAT(Errors(), ElementsAre(HasSubstr(error)));
+        EXPECT_LT(CountOf(AllObjects(Include::Inactive)) - before, most);
+        Advance(2.1f);
+        EXPECT_THAT(FindAll<SpawnedPrefab>(), SizeIs(mugs));
+        ClearLog();
+    }
+}
+
 } // namespace
 } // namespace Tests
