@@ -38,6 +38,16 @@ protected:
     Problems CheckComponent(const std::string& component) {
         return Check(R"({"objects": [{"name": "Bench", "components": [)" + component + "]}]}");
     }
+
+    /// Writes L0 to L4, each level ten placed copies of the one below, and gives five copies of L4 as children.
+    std::string FiveOfTenfoldLevels() {
+        content.Write("L0.template.json", "{}");
+        for (int level = 1; level <= 4; ++level) {
+            std::vector<std::string> copies(10, Format(R"({"from": "L{0}.template.json"})", level - 1));
+            content.Write(Format("L{0}.template.json", level), R"({"children": [)" + Join(copies, ", ") + "]}");
+        }
+        return Join(std::vector<std::string>(5, R"({"from": "L4.template.json"})"), ", ");
+    }
 };
 
 TEST_F(ContentTest, AuthoredListenersRunFirstAndTakeTheEventsValueOrTheirOwn) {
@@ -199,16 +209,11 @@ TEST_F(ContentTest, TemplatesThatLeadBackToThemselvesAreRefusedByName) {
 TEST_F(ContentTest, TemplatesThatReferToOneAnotherShareOneBudgetOfObjects) {
     // A placed copy counts as two objects, so L4 holds 22,221 objects, and each F over 110,000: under the
     // bound, which each F passes once it is taken with the F that it refers to.
-    content.Write("L0.template.json", "{}");
-    for (int level = 1; level <= 4; ++level) {
-        std::vector<std::string> copies(10, Format(R"({"from": "L{0}.template.json"})", level - 1));
-        content.Write(Format("L{0}.template.json", level), R"({"children": [)" + Join(copies, ", ") + "]}");
-    }
-    const std::vector<std::string> copies(5, R"({"from": "L4.template.json"})");
+    const std::string copies = FiveOfTenfoldLevels();
     for (int i = 1; i <= 3; ++i)
         content.Write(Format("F{0}.template.json", i),
                       Format(R"({"children": [{0}], "components": [{"type": "Probe", "other": "F{1}.template.json"}]})",
-                             Join(copies, ", "), i + 1));
+                             copies, i + 1));
     content.Write("F4.template.json", "{}");
     content.Write("S.scene.json", R"({"objects": [{"components": [{"type": "Probe", "other": "F1.template.json"}]}]})");
     Problems problems;
@@ -238,13 +243,8 @@ TEST_F(ContentTest, ComponentsAndListenersCountAgainstTheBudget) {
 
 TEST_F(ContentTest, ATemplateRefusedForALoadsBudgetIsBuiltWholeForTheNextLoad) {
     // A placed copy counts as two objects: L4 holds 22,221 objects and Half 111,111, which fits once.
-    content.Write("L0.template.json", "{}");
-    for (int level = 1; level <= 4; ++level) {
-        std::vector<std::string> copies(10, Format(R"({"from": "L{0}.template.json"})", level - 1));
-        content.Write(Format("L{0}.template.json", level), R"({"children": [)" + Join(copies, ", ") + "]}");
-    }
-    const std::vector<std::string> copies(5, R"({"from": "L4.template.json"})");
-    content.Write("Half.template.json", R"({"children": [)" + Join(copies, ", ") + "]}");
+    const std::string copies = FiveOfTenfoldLevels();
+    content.Write("Half.template.json", R"({"children": [)" + copies + "]}");
     const auto scene = [&](const std::string& file, const std::string& objects) {
         content.Write(file, R"({"objects": [)" + objects + R"(
             {"name": "A", "components": [{"type": "Probe", "other": "Half.template.json",
