@@ -41,16 +41,22 @@ std::function<void()> PlainFill(Texture& texture) {
     };
 }
 
+/// Each measure paints films and a texture of its own, made while the earlier ones still stand. Where a film's
+/// pixels and brush happen to lie in memory can slow every stamp on it for as long as it lives, so measuring the
+/// same film again would only repeat a slow measure.
 void MeasureStamps(Report& report) {
     World world(Player::AllTypes(), {});
-    DrawableSurface& usual = NewFilm(1024);
-    DrawableSurface& large = NewFilm(4096);
-    Texture plain(1024, 1024, {});
+    std::vector<std::unique_ptr<Texture>> plains;
     report.TimedAtMost(
         "Opaque stamp / a plain fill of its 21 x 21 block",
-        [&] { return RatioInTurns(StampOn(usual), PlainFill(plain)); }, 1.5);
+        [&] {
+            Texture& plain = *plains.emplace_back(std::make_unique<Texture>(1024, 1024, Color{}));
+            return RatioInTurns(StampOn(NewFilm(1024)), PlainFill(plain));
+        },
+        1.5);
     report.TimedAtMost(
-        "Stamp on a 4096 texture / on a 1024 one", [&] { return RatioInTurns(StampOn(large), StampOn(usual)); }, 1.5);
+        "Stamp on a 4096 texture / on a 1024 one",
+        [&] { return RatioInTurns(StampOn(NewFilm(4096)), StampOn(NewFilm(1024))); }, 1.5);
 }
 
 /// How many pixels differ from `before` outside `rect`: a change that the upload would not show.
