@@ -43,10 +43,34 @@ struct Holdings {
     std::map<std::string, std::vector<HeldTask>> tasks;
     std::map<const Asset*, std::vector<SignInPanel>> panels;
     std::set<const Asset*> explored; ///< Graphs whose tasks explore mode starts all at once, whatever the paths.
+    std::map<const Asset*, std::set<std::size_t>> runners; ///< The scenes whose sequence manager runs each graph.
+    std::set<std::size_t> handed;                          ///< Scenes to which a course hands a graph.
+
+    /// The task names of the scene at `index` and of the scenes that can be loaded with it.
+    std::vector<std::string> TasksNear(const BuildList& list, std::size_t index) const {
+        std::vector<std::string> names;
+        for (const auto& [name, holders] : tasks) {
+            if (std::ranges::any_of(
+                    holders, [&](const HeldTask& held) { return list.AreLoadedTogether(held.sceneIndex, index); }))
+                names.push_back(name);
+        }
+        return names;
+    }
 };
 
 Holdings ReadHoldings(const BuildList& list) {
     Holdings holdings;
+    // A module's graph replaces the one of the manager in the scene that its transition loads.
+    for (const ModuleScene& entry : ModuleScenes(list)) {
+        const bool run = std::ranges::any_of(list.All<ORV::ORVSequenceManager>(),
+                                             [&](const auto& manager) { return manager.first == entry.sceneIndex; });
+        if (!run || !entry.module->taskGraph) continue;
+        holdings.runners[entry.module->taskGraph.get()].insert(entry.sceneIndex);
+        holdings.handed.insert(entry.sceneIndex);
+    }
+    for (const auto& [index, manager] : list.All<ORV::ORVSequenceManager>()) {
+        if (manager->taskGraph) holdings.runners[manager->taskGraph.get()].insert(index);
+    }
     for (const auto& [index, task] : list.All<ORV::ORVTask>()) {
         if (!task->taskName.empty())
             holdings.tasks[task->taskName].push_back({index, list.Paths()[index], task->Object().Path()});
@@ -147,11 +171,39 @@ void CheckGraph(const ORV::TaskGraphData& graph, const std::string& path, const 
     for (const std::string& error : invalid) reader.Fail("{0}", error);
     if (invalid.empty() && !holdings.explored.contains(&graph)) CheckPaths(graph, path, warnings);
     if (!list.IsRead()) return;
+    const auto runners = holdings.runners.find(&graph);
+    std::vector<std::string> everyName;
+    for (const auto& [name, holders] : holdings.tasks) everyName.push_back(name);
     for (std::size_t index = 0; index < graph.taskNodes.size(); ++index) {
         const std::string& name = graph.taskNodes[index].taskName;
-        if (name.empty() || holdings.tasks.contains(name)) continue;
-        Reader(errors, path, Format("taskNodes[{0}].taskName", index))
-            .Fail("no scene of the build list holds a task named '{0}', so a run stops at its node", name);
+        if (name.empty()) continue;
+        Reader reader(errors, path, Format("taskNodes[{0}].taskName", index));
+        if (runners == holdings.runners.end()) {
+            if (!holdings.tasks.contains(name))
+                reader.Fail("no scene of the build list holds a task named '{0}'{1}, so a run stops at its node", name,
+                            DidYouMean(name, everyName));
+            continue;
+        }
+        for (const std::size_t scene : runners->second) {
+            const std::vector<std::string> near = holdings.TasksNear(list, scene);
+            if (Contains(near, name)) continue;
+            if (!holdings.tasks.contains(name))
+                reader.Fail("no scene of the build list holds a task named '{0}'{1}, so a run stops at its node", name,
+                            DidYouMean(name, near));
+            else
+                reader.Fail("{0} runs this graph, and neither it nor a scene loaded with it holds a task named "
+                            "'{1}'{2}, so a run stops at its node",
+                            list.Paths()[scene], name, DidYouMean(name, near));
+        }
+    }
+}
+
+/// A manager without a graph of its own runs only the graph that a course hands it.
+void CheckManagers(const BuildList& list, const Holdings& holdings, Problems& errors) {
+    for (const auto& [index, manager] : list.All<ORV::ORVSequenceManager>()) {
+        if (manager->taskGraph || holdings.handed.contains(index)) continue;
+        Reader(errors, list.Paths()[index], manager->Object().Path() + ".ORVSequenceManager.taskGraph")
+            .Fail("is empty, and no course hands this scene a graph, so the lesson never starts");
     }
 }
 
@@ -235,10 +287,12 @@ void CheckLessons(Content& content, Problems& errors, Problems& warnings) {
             CheckRoster(*roster, path, holdings, errors);
         if (const auto* config = dynamic_cast<const ORV::ORVDatabaseConfig*>(asset.get()))
             CheckService(*config, path, warnings);
-        CheckSceneReferences(asset.get(), path, list, errors);
+        CheckSceneReferences(asset.get(), path, list, errors, warnings);
     }
     CheckTaskNames(list, holdings, errors);
+    CheckManagers(list, holdings, errors);
     CheckLobbyCalls(list, errors);
+    CheckLobby(list, errors, warnings);
 }
 
 } // namespace Player
