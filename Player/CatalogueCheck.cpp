@@ -148,8 +148,8 @@ void CheckSceneChange(const BuildList& list, const Wiring& wiring, Problems& err
     if (wiring.call.member == "LoadScene" && wiring.value.As<std::int64_t>()) {
         const std::int64_t index = *wiring.value.As<std::int64_t>();
         if (index < 0 || static_cast<std::size_t>(index) >= paths.size())
-            reader.Fail("calls SceneChanger.LoadScene with {0}, but the build list of project.json holds {1} scenes, "
-                        "from 0",
+            reader.Fail("calls SceneChanger.LoadScene with {0}, but the build list of project.json has no scene {0}: "
+                        "it holds {1}",
                         index, paths.size());
     }
     if (wiring.call.member == "LoadSceneByName" && wiring.Text() && !wiring.Text()->empty()) {
@@ -164,11 +164,10 @@ void CheckSceneChange(const BuildList& list, const Wiring& wiring, Problems& err
 }
 
 /// The selectors that can be loaded with the transition manager at `index`, and so list its catalogue.
-std::vector<const ORV::ExperienceController*> SelectorsNear(const BuildList& list, std::size_t index) {
-    std::vector<const ORV::ExperienceController*> found;
-    for (const auto& [place, selector] : list.All<ORV::ExperienceController>()) {
-        if (list.AreLoadedTogether(place, index)) found.push_back(selector);
-    }
+std::vector<std::pair<std::size_t, ORV::ExperienceController*>> SelectorsNear(const BuildList& list,
+                                                                               std::size_t index) {
+    auto found = list.All<ORV::ExperienceController>();
+    std::erase_if(found, [&](const auto& selector) { return !list.AreLoadedTogether(selector.first, index); });
     return found;
 }
 
@@ -181,21 +180,27 @@ bool IsCalled(const std::vector<Wiring>& calls, const ORV::ExperienceController&
     });
 }
 
-/// Whether the selector can ever list the experience, given what the lobby's controls can change.
-bool CanOffer(const std::vector<Wiring>& calls, const ORV::ExperienceController& selector,
-              const ORV::ExperienceDefinition& experience) {
+/// Why the selector can never list the experience, given what the lobby's controls can change; empty if it can.
+std::string WhyNeverOffered(const std::vector<Wiring>& calls, const ORV::ExperienceController& selector,
+                            const ORV::ExperienceDefinition& experience) {
     const bool modeFixed = !IsCalled(calls, selector, {"SetVRMode", "ToggleVRMode"});
-    const bool countFixed =
-        !IsCalled(calls, selector, {"SetPlayerCount", "IncrementPlayerCount", "DecrementPlayerCount"});
+    const bool countFixed = !IsCalled(calls, selector, {"SetPlayerCount", "IncrementPlayerCount", "DecrementPlayerCount"});
     const int count = selector.GetPlayerCount();
     for (const bool isVR : {true, false}) {
         if (modeFixed && isVR != selector.GetVRMode()) continue;
         if (!isVR && !experience.RunsOnDesktop()) continue;
         if (countFixed ? experience.AdmitsPlayers(count)
                        : experience.minPlayers <= experience.maxPlayers && experience.maxPlayers >= 1)
-            return true;
+            return {};
     }
-    return false;
+    std::vector<std::string> fixed;
+    if (countFixed) fixed.push_back(Format("{0} {1}", count, count == 1 ? "player" : "players"));
+    if (modeFixed) fixed.emplace_back(selector.GetVRMode() ? "a headset" : "no headset");
+    std::vector<std::string> uncalled;
+    if (countFixed) uncalled.emplace_back("SetPlayerCount");
+    if (modeFixed) uncalled.emplace_back("SetVRMode");
+    if (fixed.empty()) return "no number of players is within its minPlayers and maxPlayers";
+    return Format("it is set for {0}, and no control calls {1}", Join(fixed, " and "), Join(uncalled, " or "));
 }
 
 void CheckCatalogueEntries(const BuildList& list, const std::vector<Wiring>& calls, Problems& warnings) {
@@ -216,14 +221,12 @@ void CheckCatalogueEntries(const BuildList& list, const std::vector<Wiring>& cal
             if (!experience) continue;
             Problems found;
             Reader reader(found, catalogue.assetPath, Format("availableExperiences[{0}]", place));
-            for (const ORV::ExperienceController* selector : SelectorsNear(list, index)) {
-                if (CanOffer(calls, *selector, *experience)) continue;
-                reader.Fail("the selector {0} never offers '{1}': it is set for {2} {3} {4}, no control that "
-                            "calls SetVRMode or SetPlayerCount lets that change enough, and so the lesson's button "
-                            "leaves the selection as it was",
-                            selector->Object().Path(), experience->experienceId, selector->GetPlayerCount(),
-                            selector->GetPlayerCount() == 1 ? "player" : "players",
-                            selector->GetVRMode() ? "with a headset" : "without a headset");
+            for (const auto& [at, selector] : SelectorsNear(list, index)) {
+                const std::string why = WhyNeverOffered(calls, *selector, *experience);
+                if (why.empty()) continue;
+                reader.Fail("the selector {0} of {1} never offers '{2}' ({3}), so a button that selects it leaves the "
+                            "selection as it was, and Start starts the lesson chosen before",
+                            selector->Object().Path(), list.Paths()[at], experience->experienceId, why);
             }
             const int scene = list.IndexOf(experience->GetSceneIdentifier());
             if (scene < 0 || !list.Scenes()[static_cast<std::size_t>(scene)]) continue;

@@ -104,7 +104,7 @@ std::string PlaceOfNode(const ORV::TaskGraphData& graph, std::size_t index) {
     return {};
 }
 
-/// Follows the connections that a run follows: from a start on success, from a task on any outcome. A run
+/// Follows the connections that a run may follow: from a start on success, from a task on any outcome. A run
 /// that comes to a gate, checkpoint or branch stops there.
 std::vector<bool> ReachedByRuns(const ORV::BoundGraph& graph) {
     using ORV::ConnectionType;
@@ -149,6 +149,12 @@ void CheckPaths(const ORV::TaskGraphData& graph, const std::string& path, Proble
         case ORV::NodeType::Task:
             if (!reached[index])
                 reader.Fail("no path from a start node reaches the task '{0}', so it is never run", nameOf(index));
+            else if (!node.exits.empty() && std::ranges::none_of(node.exits, [](const ORV::BoundNode::Exit& exit) {
+                         return exit.IsTakenFor(ORV::ConnectionType::Success);
+                     }))
+                reader.Fail("no connection from the task '{0}' follows its success, so a run that passes it stops "
+                            "there",
+                            nameOf(index));
             break;
         case ORV::NodeType::Gate:
         case ORV::NodeType::Checkpoint:
@@ -266,6 +272,61 @@ void CheckTaskNames(const BuildList& list, const Holdings& holdings, Problems& e
     }
 }
 
+/// The first of the objects on the way to `object` that shares its name with a sibling, if any: a path of names
+/// reaches only the first of them.
+const SceneObject* SharedNameOnTheWay(const Scene& scene, const SceneObject& object) {
+    const SceneObject* shared = nullptr;
+    for (const SceneObject* step = &object; step; step = step->Parent()) {
+        const std::vector<SceneObject*> siblings = step->Parent() ? step->Parent()->Children() : scene.Roots();
+        if (std::ranges::count(siblings, step->name, &SceneObject::name) > 1) shared = step;
+    }
+    return shared;
+}
+
+/// Whether a field of this kind refers to an object or a component, or lists such references.
+bool IsReference(const Kind& kind, const TypeRegistry& types) {
+    std::string_view name = kind.Name();
+    if (name.starts_with("list of ")) name.remove_prefix(std::string_view("list of ").size());
+    return !kind.Record() && (name == "SceneObject" || std::ranges::any_of(types.All(), [&](const TypeInfo* type) {
+                                  return type->name == name;
+                              }));
+}
+
+/// The paths of objects that a component names: its listeners' targets and its references.
+std::vector<std::string> NamedPaths(const Component& component, const FieldInfo& field, const TypeRegistry& types) {
+    const bool isEvent = field.kind->Name().starts_with("event");
+    if (!isEvent && !IsReference(*field.kind, types)) return {};
+    const Json written = field.kind->Write(field.In(WholeOf(component)), Audience::Person);
+    std::vector<std::string> paths;
+    const auto* items = written.As<Json::Array>();
+    for (const Json& item : items ? *items : Json::Array{written}) {
+        const Json* path = isEvent ? item.Find("target") : &item;
+        if (path && path->As<std::string>() && !path->As<std::string>()->ends_with(".json"))
+            paths.push_back(*path->As<std::string>());
+    }
+    return paths;
+}
+
+/// A path that leads to one of two siblings of one name reaches the first, whichever was meant.
+void CheckNamesReached(const BuildList& list, const TypeRegistry& types, Problems& warnings) {
+    for (const auto& [index, component] : list.All<Component>()) {
+        Scene& scene = *list.Scenes()[index];
+        const TypeInfo& type = component->GetType();
+        for (const FieldInfo& field : type.fields) {
+            for (const std::string& path : NamedPaths(*component, field, types)) {
+                const SceneObject* target = scene.Top().FindChild(path);
+                const SceneObject* shared = target ? SharedNameOnTheWay(scene, *target) : nullptr;
+                if (!shared) continue;
+                Reader(warnings, list.Paths()[index], Format("{0}.{1}.{2}", component->Object().Path(), type.name,
+                                                             field.name))
+                    .Fail("'{0}' reaches only the first of the objects named '{1}' {2}",
+                          path, shared->name,
+                          shared->Parent() ? Format("in {0}", shared->Parent()->Path()) : std::string("at the top of the scene"));
+            }
+        }
+    }
+}
+
 void CheckService(const ORV::ORVDatabaseConfig& config, const std::string& path, Problems& warnings) {
     const std::string refused = RefusalOf(config.apiBaseUrl);
     if (!refused.empty())
@@ -291,6 +352,7 @@ void CheckLessons(Content& content, Problems& errors, Problems& warnings) {
     }
     CheckTaskNames(list, holdings, errors);
     CheckManagers(list, holdings, errors);
+    CheckNamesReached(list, content.Types(), warnings);
     CheckLobbyCalls(list, errors);
     CheckLobby(list, errors, warnings);
 }
