@@ -165,7 +165,7 @@ void CheckSceneChange(const BuildList& list, const Wiring& wiring, Problems& err
 
 /// The selectors that can be loaded with the transition manager at `index`, and so list its catalogue.
 std::vector<std::pair<std::size_t, ORV::ExperienceController*>> SelectorsNear(const BuildList& list,
-                                                                               std::size_t index) {
+                                                                              std::size_t index) {
     auto found = list.All<ORV::ExperienceController>();
     std::erase_if(found, [&](const auto& selector) { return !list.AreLoadedTogether(selector.first, index); });
     return found;
@@ -184,7 +184,8 @@ bool IsCalled(const std::vector<Wiring>& calls, const ORV::ExperienceController&
 std::string WhyNeverOffered(const std::vector<Wiring>& calls, const ORV::ExperienceController& selector,
                             const ORV::ExperienceDefinition& experience) {
     const bool modeFixed = !IsCalled(calls, selector, {"SetVRMode", "ToggleVRMode"});
-    const bool countFixed = !IsCalled(calls, selector, {"SetPlayerCount", "IncrementPlayerCount", "DecrementPlayerCount"});
+    const bool countFixed =
+        !IsCalled(calls, selector, {"SetPlayerCount", "IncrementPlayerCount", "DecrementPlayerCount"});
     const int count = selector.GetPlayerCount();
     for (const bool isVR : {true, false}) {
         if (modeFixed && isVR != selector.GetVRMode()) continue;
@@ -194,11 +195,15 @@ std::string WhyNeverOffered(const std::vector<Wiring>& calls, const ORV::Experie
             return {};
     }
     std::vector<std::string> fixed;
-    if (countFixed) fixed.push_back(Format("{0} {1}", count, count == 1 ? "player" : "players"));
-    if (modeFixed) fixed.emplace_back(selector.GetVRMode() ? "a headset" : "no headset");
     std::vector<std::string> uncalled;
-    if (countFixed) uncalled.emplace_back("SetPlayerCount");
-    if (modeFixed) uncalled.emplace_back("SetVRMode");
+    if (countFixed && !experience.AdmitsPlayers(count)) {
+        fixed.push_back(Format("{0} {1}", count, count == 1 ? "player" : "players"));
+        uncalled.emplace_back("SetPlayerCount");
+    }
+    if (modeFixed && !selector.GetVRMode() && !experience.RunsOnDesktop()) {
+        fixed.emplace_back("no headset");
+        uncalled.emplace_back("SetVRMode");
+    }
     if (fixed.empty()) return "no number of players is within its minPlayers and maxPlayers";
     return Format("it is set for {0}, and no control calls {1}", Join(fixed, " and "), Join(uncalled, " or "));
 }

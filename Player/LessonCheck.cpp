@@ -317,11 +317,11 @@ void CheckNamesReached(const BuildList& list, const TypeRegistry& types, Problem
                 const SceneObject* target = scene.Top().FindChild(path);
                 const SceneObject* shared = target ? SharedNameOnTheWay(scene, *target) : nullptr;
                 if (!shared) continue;
-                Reader(warnings, list.Paths()[index], Format("{0}.{1}.{2}", component->Object().Path(), type.name,
-                                                             field.name))
-                    .Fail("'{0}' reaches only the first of the objects named '{1}' {2}",
-                          path, shared->name,
-                          shared->Parent() ? Format("in {0}", shared->Parent()->Path()) : std::string("at the top of the scene"));
+                Reader(warnings, list.Paths()[index],
+                       Format("{0}.{1}.{2}", component->Object().Path(), type.name, field.name))
+                    .Fail("'{0}' reaches only the first of the objects named '{1}' {2}", path, shared->name,
+                          shared->Parent() ? Format("in {0}", shared->Parent()->Path())
+                                           : std::string("at the top of the scene"));
             }
         }
     }
