@@ -222,6 +222,8 @@ TEST_F(CommandsTest, CheckFindsWhatLoadsButCannotPlayAndWarnsOfWhereARunStops) {
          "Resin.scene.json: Sequence.ORVSequenceReport.reportDisplay: 'Report' reaches only the first of the objects "
          "named 'Report' at the top of the scene",
          0},
+        {"Resin.scene.json", R"({ "name": "Eye")", R"({ "name": "Weigh" }, { "name": "Weigh" }, { "name": "Eye")",
+         "Nothing is wrong in", 0},
         // Only the lobby switches on every root of a scene.
         {"Resin.scene.json", R"({ "name": "Report",)", R"({ "name": "Report", "active": false,)", "Nothing is wrong in",
          0},
@@ -248,6 +250,31 @@ TEST_F(CommandsTest, CheckFindsWhatLoadsButCannotPlayAndWarnsOfWhereARunStops) {
         const Outcome check = Orv({"check", "--content", content.Path()});
         EXPECT_EQ(check.status, test.status) << check.output;
         EXPECT_THAT(check.output, HasSubstr(test.line)) << test.file << ": " << test.to;
+    }
+}
+
+TEST_F(CommandsTest, CheckClosesWithALineThatHoldsWhateverItWarnsOfAndShowsTheFolderEscaped) {
+    const std::string folder = "Resin\x1b]0;x\x07";
+    const std::string shown = content.PathOf(R"(Resin\x1b]0;x\x07)");
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "Nothing is wrong in '" + shown + "'.\n"},
+        {R"("connectionType": "Timeout" })",
+         "TaskGraph.asset.json: taskNodes[1]: no connection from the task 'Weigh' follows its success, so a run that "
+         "passes it stops there\n"
+         "TaskGraph.asset.json: top level: no path from a start node reaches an end node, so no run ends\n"
+         "Nothing stops '" +
+             shown + "' from loading, but look at the 2 warnings above.\n"},
+    };
+    for (const auto& [connection, output] : cases) {
+        for (const std::string file : {"project.json", "TaskGraph.asset.json", "Resin.scene.json"})
+            content.Write(folder + "/" + file, Engine::Disk::Read("docs/example/" + file));
+        const std::string graph = folder + "/TaskGraph.asset.json";
+        if (!connection.empty())
+            content.Write(graph, Engine::ReplaceAll(content.Read(graph), R"("inputNodeId": "end" })",
+                                                    R"("inputNodeId": "end", )" + connection));
+        const Outcome check = Orv({"check", "--content", content.PathOf(folder)});
+        EXPECT_EQ(check.status, 0);
+        EXPECT_EQ(check.output, output);
     }
 }
 
