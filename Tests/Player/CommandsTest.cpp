@@ -282,6 +282,7 @@ TEST_F(CommandsTest, CheckFindsWhatTheLobbyNamesButCannotFind) {
     struct Case {
         std::string file, from, to, line;
         bool warns = false;
+        std::string unloadable = {}; ///< A scene made one that does not load.
     };
     const Case cases[] = {
         {"Lobby.scene.json", R"(SelectExperienceById", "argument": "resin")",
@@ -353,6 +354,10 @@ TEST_F(CommandsTest, CheckFindsWhatTheLobbyNamesButCannotFind) {
         {"Lobby.scene.json", R"("lobbyScenePath": "Lobby.scene.json")", R"("lobbyScenePath": "Lobbby.scene.json")",
          "Lobby.scene.json: Transitions.SceneTransitionManager.lobbyScenePath: 'Lobbby.scene.json' is not in the "
          "build list of project.json (did you mean 'Lobby.scene.json'?)"},
+        {"Lobby.scene.json", R"("lobbyScenePath": "Lobby.scene.json")", R"("lobbyScenePath": "Second.scene.json")",
+         "Lobby.scene.json: Transitions.SceneTransitionManager.lobbyScenePath: the scene 'Second.scene.json' does not "
+         "load, so no lesson can go back to it",
+         false, "Second.scene.json"},
         {"Lobby.scene.json", R"("experienceConfig": "Experiences.asset.json", )", "",
          "Lobby.scene.json: Transitions.SceneTransitionManager.experienceConfig: is empty, so the lobby offers nothing "
          "and every transition fails"},
@@ -419,6 +424,7 @@ TEST_F(CommandsTest, CheckFindsWhatTheLobbyNamesButCannotFind) {
         const std::string original = content.Read(test.file);
         content.Write(test.file, Engine::ReplaceAll(original, test.from, test.to));
         ASSERT_NE(content.Read(test.file), original) << test.from;
+        if (!test.unloadable.empty()) content.Write(test.unloadable, R"({ "objects": [{ "nmae": "Broken" }] })");
 
         const Outcome check = Orv({"check", "--content", content.Path()});
         EXPECT_EQ(check.status, test.line.empty() || test.warns ? 0 : 2) << check.output;
