@@ -61,14 +61,15 @@ struct Holdings {
 Holdings ReadHoldings(const BuildList& list) {
     Holdings holdings;
     // A module's graph replaces the one of the manager in the scene that its transition loads.
+    const auto managers = list.All<ORV::ORVSequenceManager>();
     for (const ModuleScene& entry : ModuleScenes(list)) {
-        const bool run = std::ranges::any_of(list.All<ORV::ORVSequenceManager>(),
-                                             [&](const auto& manager) { return manager.first == entry.sceneIndex; });
+        const bool run =
+            std::ranges::any_of(managers, [&](const auto& manager) { return manager.first == entry.sceneIndex; });
         if (!run || !entry.module->taskGraph) continue;
         holdings.runners[entry.module->taskGraph.get()].insert(entry.sceneIndex);
         holdings.handed.insert(entry.sceneIndex);
     }
-    for (const auto& [index, manager] : list.All<ORV::ORVSequenceManager>()) {
+    for (const auto& [index, manager] : managers) {
         if (manager->taskGraph) holdings.runners[manager->taskGraph.get()].insert(index);
     }
     for (const auto& [index, task] : list.All<ORV::ORVTask>()) {
