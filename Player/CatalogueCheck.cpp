@@ -94,22 +94,10 @@ struct Wiring {
 
 std::vector<Wiring> AuthoredCalls(const BuildList& list) {
     std::vector<Wiring> calls;
-    for (const auto& [index, component] : list.All<Component>()) {
-        const TypeInfo& type = component->GetType();
-        for (const FieldInfo& field : type.fields) {
-            if (!field.kind->Name().starts_with("event")) continue;
-            const Json listeners = field.kind->Write(field.In(WholeOf(*component)), Audience::Person);
-            const auto* items = listeners.As<Json::Array>();
-            for (const Json& listener : items ? *items : Json::Array{}) {
-                const Json* target = listener.Find("target");
-                const Json* call = listener.Find("call");
-                const Json* argument = listener.Find("argument");
-                if (!target || !call || !target->As<std::string>() || !call->As<std::string>()) continue;
-                calls.push_back({index, Format("{0}.{1}.{2}", component->Object().Path(), type.name, field.name),
-                                 list.Scenes()[index]->Top().FindChild(*target->As<std::string>()),
-                                 MemberName(*call->As<std::string>()), argument ? *argument : Json()});
-            }
-        }
+    for (AuthoredListener& listener : list.Listeners()) {
+        calls.push_back({listener.sceneIndex, std::move(listener.place),
+                         list.Scenes()[listener.sceneIndex]->Top().FindChild(listener.target),
+                         MemberName(listener.call), std::move(listener.argument)});
     }
     return calls;
 }

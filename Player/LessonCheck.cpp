@@ -293,38 +293,33 @@ bool IsReference(const Kind& kind, const TypeRegistry& types) {
                               }));
 }
 
-/// The paths of objects that a component names: its listeners' targets and its references.
-std::vector<std::string> NamedPaths(const Component& component, const FieldInfo& field, const TypeRegistry& types) {
-    const bool isEvent = field.kind->Name().starts_with("event");
-    if (!isEvent && !IsReference(*field.kind, types)) return {};
-    const Json written = field.kind->Write(field.In(WholeOf(component)), Audience::Person);
-    std::vector<std::string> paths;
-    const auto* items = written.As<Json::Array>();
-    for (const Json& item : items ? *items : Json::Array{written}) {
-        const Json* path = isEvent ? item.Find("target") : &item;
-        if (path && path->As<std::string>() && !path->As<std::string>()->ends_with(".json"))
-            paths.push_back(*path->As<std::string>());
-    }
-    return paths;
-}
-
 /// A path that leads to one of two siblings of one name reaches the first, whichever was meant.
 void CheckNamesReached(const BuildList& list, const TypeRegistry& types, Problems& warnings) {
+    std::vector<std::tuple<std::size_t, std::string, std::string>> named; // Scene, place and path.
+    for (const AuthoredListener& listener : list.Listeners())
+        named.emplace_back(listener.sceneIndex, listener.place, listener.target);
     for (const auto& [index, component] : list.All<Component>()) {
-        Scene& scene = *list.Scenes()[index];
         const TypeInfo& type = component->GetType();
         for (const FieldInfo& field : type.fields) {
-            for (const std::string& path : NamedPaths(*component, field, types)) {
-                const SceneObject* target = scene.Top().FindChild(path);
-                const SceneObject* shared = target ? SharedNameOnTheWay(scene, *target) : nullptr;
-                if (!shared) continue;
-                Reader(warnings, list.Paths()[index],
-                       Format("{0}.{1}.{2}", component->Object().Path(), type.name, field.name))
-                    .Fail("'{0}' reaches only the first of the objects named '{1}' {2}", path, shared->name,
-                          shared->Parent() ? Format("in {0}", shared->Parent()->Path())
-                                           : std::string("at the top of the scene"));
+            if (!IsReference(*field.kind, types)) continue;
+            const Json written = field.kind->Write(field.In(WholeOf(*component)), Audience::Person);
+            const auto* items = written.As<Json::Array>();
+            for (const Json& item : items ? *items : Json::Array{written}) {
+                if (item.As<std::string>())
+                    named.emplace_back(index, Format("{0}.{1}.{2}", component->Object().Path(), type.name, field.name),
+                                       *item.As<std::string>());
             }
         }
+    }
+    for (const auto& [index, place, path] : named) {
+        Scene& scene = *list.Scenes()[index];
+        const SceneObject* target = scene.Top().FindChild(path);
+        const SceneObject* shared = target ? SharedNameOnTheWay(scene, *target) : nullptr;
+        if (!shared) continue;
+        Reader(warnings, list.Paths()[index], place)
+            .Fail("'{0}' reaches only the first of the objects named '{1}' {2}", path, shared->name,
+                  shared->Parent() ? Format("in {0}", shared->Parent()->Path())
+                                   : std::string("at the top of the scene"));
     }
 }
 
