@@ -13,7 +13,6 @@
 #include "Runtime/SceneManagement/SceneTransitionManager.h"
 #include "Runtime/Session/ORVStudentPINLogin.h"
 #include "Runtime/Tasks/ORVSequenceManager.h"
-#include "Runtime/UtilScripts/SceneChanger.h"
 
 namespace Player {
 namespace {
@@ -127,6 +126,13 @@ std::optional<std::pair<Known, std::string>> LookedUpIn(const BuildList& list, c
     return std::nullopt;
 }
 
+/// Adds each of `found` that `reported` lacks, for what more than one manager or controller leads to.
+void AddOnce(Problems& found, std::set<std::string>& reported, Problems& problems) {
+    for (std::string& problem : found) {
+        if (reported.insert(problem).second) problems.push_back(std::move(problem));
+    }
+}
+
 /// A scene changer's load replaces every loaded scene with one of the build list, named by its index, or by its
 /// path or name.
 void CheckSceneChange(const BuildList& list, const Wiring& wiring, Problems& errors) {
@@ -199,11 +205,6 @@ std::string WhyNeverOffered(const std::vector<Wiring>& calls, const ORV::Experie
 void CheckCatalogueEntries(const BuildList& list, const std::vector<Wiring>& calls, Problems& warnings) {
     std::set<std::string> reported;
     std::set<std::size_t> shown;
-    const auto warn = [&](Problems& found) {
-        for (std::string& problem : found) {
-            if (reported.insert(problem).second) warnings.push_back(std::move(problem));
-        }
-    };
     for (const auto& [index, manager] : list.All<ORV::SceneTransitionManager>()) {
         const int lobby = list.IndexOf(manager->lobbyScenePath);
         if (lobby >= 0 && static_cast<std::size_t>(lobby) != index) shown.insert(static_cast<std::size_t>(lobby));
@@ -233,7 +234,7 @@ void CheckCatalogueEntries(const BuildList& list, const std::vector<Wiring>& cal
                             experience->experienceId, list.Paths()[at], sequence->Object().Path(),
                             sequence->ExperienceId());
             }
-            warn(found);
+            AddOnce(found, reported, warnings);
         }
     }
     for (const std::size_t scene : shown) {
@@ -302,20 +303,15 @@ void CheckLobbyCalls(const BuildList& list, Problems& errors) {
                 Reader(found, course->assetPath, Format("modules[{0}].moduleId", place))
                     .Fail("'{0}' is an experience id that {1} lacks{2}, so the module cannot start", module->moduleId,
                           Join(experiences.sources, " and "), DidYouMean(module->moduleId, experiences.names));
-                for (std::string& problem : found) {
-                    if (reported.insert(problem).second) errors.push_back(std::move(problem));
-                }
+                AddOnce(found, reported, errors);
             }
         }
     }
 }
 
-} // namespace Player
-
-namespace Player {
-
 void CheckLobby(const BuildList& list, Problems& errors, Problems& warnings) {
-    for (const auto& [index, manager] : list.All<ORV::SceneTransitionManager>()) {
+    const auto managers = list.All<ORV::SceneTransitionManager>();
+    for (const auto& [index, manager] : managers) {
         const std::string place = manager->Object().Path() + ".SceneTransitionManager";
         if (!manager->experienceConfig)
             Reader(errors, list.Paths()[index], place + ".experienceConfig")
@@ -332,7 +328,6 @@ void CheckLobby(const BuildList& list, Problems& errors, Problems& warnings) {
             reader.Fail("the scene '{0}' does not load, so no lesson can go back to it",
                         list.Paths()[static_cast<std::size_t>(found)]);
     }
-    const auto managers = list.All<ORV::SceneTransitionManager>();
     for (const auto& [index, selector] : list.All<ORV::ExperienceController>()) {
         if (std::ranges::none_of(managers,
                                  [&](const auto& manager) { return list.AreLoadedTogether(manager.first, index); }))
