@@ -273,7 +273,7 @@ void CheckTaskNames(const BuildList& list, const Holdings& holdings, Problems& e
     }
 }
 
-/// The first of the objects on the way to `object` that shares its name with a sibling, if any: a path of names
+/// The outermost of the objects on the way to `object` that shares its name with a sibling, if any: a path of names
 /// reaches only the first of them.
 const SceneObject* SharedNameOnTheWay(const Scene& scene, const SceneObject& object) {
     const SceneObject* shared = nullptr;
