@@ -286,7 +286,8 @@ const SceneObject* SharedNameOnTheWay(const Scene& scene, const SceneObject& obj
 
 /// Whether a field of this kind refers to an object or a component, or lists such references.
 bool IsReference(const Kind& kind, const TypeRegistry& types) {
-    std::string_view name = kind.Name();
+    const std::string written = kind.Name();
+    std::string_view name = written;
     if (name.starts_with("list of ")) name.remove_prefix(std::string_view("list of ").size());
     return !kind.Record() && (name == "SceneObject" || std::ranges::any_of(types.All(), [&](const TypeInfo* type) {
                                   return type->name == name;
