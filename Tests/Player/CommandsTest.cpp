@@ -355,6 +355,8 @@ TEST_F(CommandsTest, CheckFindsWhatTheLobbyNamesButCannotFind) {
          "Course.asset.json: modules[1].moduleId: 'resin' is also the id of modules[0], so this module never runs"},
         {"Course.asset.json", R"("moduleName": "Second")", R"("moduleName": "")",
          "Course.asset.json: modules[1].moduleName: is empty"},
+        {"Course.asset.json", R"("moduleId": "second")", R"("moduleId": "")",
+         "Course.asset.json: modules[1].moduleId: is empty, and the course cannot start a module without one"},
         {"Course.asset.json", R"("sequentialOrder": 2)", R"("sequentialOrder": 0)",
          "Course.asset.json: modules[1].prerequisiteModuleIds[0]: 'resin' has a later sequentialOrder (1) than this "
          "module (0), and starts first",
