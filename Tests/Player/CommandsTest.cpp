@@ -387,6 +387,9 @@ TEST_F(CommandsTest, CheckFindsWhatTheLobbyNamesButCannotFind) {
          "the selection as it was",
          true},
         {"Lobby.scene.json", R"({ "type": "ExperienceController" })",
+         R"({ "type": "ExperienceController", "currentPlayerCount": 5 })",
+         "never offers 'second' (it is set for 5 players, and no control calls SetPlayerCount)", true},
+        {"Lobby.scene.json", R"({ "type": "ExperienceController" })",
          R"({ "type": "ExperienceController", "isVRSession": false, "currentPlayerCount": 5, "onHostStatusChanged": [
               { "target": "Selector", "call": "ExperienceController.SetVRMode", "argument": true },
               { "target": "Selector", "call": "ExperienceController.DecrementPlayerCount" } ] })",
