@@ -134,11 +134,12 @@ bool ORVDatabaseClient::SubmitTaskSequence(TaskSequenceData taskSequence, std::s
         return true;
     }
 
-    Log().Warning("Not authenticated. Queueing submission for later.");
     if (!config->queueFailedSubmissions) {
+        Log().Warning("Not authenticated. Submission not queued, since queueFailedSubmissions is off.");
         submission.callback(false, kNotAuthenticated);
         return false;
     }
+    Log().Warning("Not authenticated. Queueing submission for later.");
     QueueSubmission(std::move(submission));
     return true;
 }

@@ -198,6 +198,21 @@ TEST_F(ORVDatabaseClientTest, AQueueThatFindsTheClientSignedOutSignsItInAgainUnt
     EXPECT_EQ(client.GetQueuedSubmissionCount(), 0);
 }
 
+TEST_F(ORVDatabaseClientTest, AnUploadBeforeTheSignInIsQueuedOrRefusedAsTheLogSays) {
+    peer.answers = {Answer(401, "no")};
+    auto& client = Add<ORVDatabaseClient>([&](ORVDatabaseClient& it) { it.config = config; });
+    ASSERT_TRUE(AdvanceUntil([&] { return !Errors().empty(); }));
+    for (const bool queued : {false, true}) {
+        config->queueFailedSubmissions = queued;
+        client.SubmitTaskSequence(record, "4321", hear);
+    }
+    EXPECT_THAT(Warnings(), ElementsAre("[DatabaseClient] Not authenticated. Submission not queued, since "
+                                        "queueFailedSubmissions is off.",
+                                        "[DatabaseClient] Not authenticated. Queueing submission for later."));
+    EXPECT_THAT(heard, ElementsAre("False: Not authenticated"));
+    EXPECT_EQ(client.GetQueuedSubmissionCount(), 1);
+}
+
 TEST_F(ORVDatabaseClientTest, ARetryDelayThatIsNotAbove0IsReportedAndTheQueueWaitsTheDefaultInstead) {
     config->retryDelaySeconds = 0;
     auto& client = SignedInClient();
