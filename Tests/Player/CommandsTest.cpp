@@ -170,6 +170,12 @@ TEST_F(CommandsTest, CheckFindsWhatLoadsButCannotPlayAndWarnsOfWhereARunStops) {
         {"Service.asset.json", "https://", "http://",
          "Service.asset.json: apiBaseUrl: every request to 'http://records.example' is refused", 0},
         {"Service.asset.json", "https://", "", "apiBaseUrl: every request to 'records.example' is refused", 0},
+        {"Service.asset.json", "https://", "https://admin:secret@",
+         "apiBaseUrl: every request to 'https://***@records.example' is refused: The URL must not hold a user name "
+         "or password",
+         0},
+        {"Service.asset.json", "https://", "https://admin:se@cret@",
+         "apiBaseUrl: every request to 'https://***@records.example' is refused: The URL is not valid", 0},
         {"Service.asset.json", "https://records.example", "http://127.0.0.1:8743", "Nothing is wrong in", 0},
     };
     for (const Case& test : cases) {
