@@ -327,7 +327,8 @@ void CheckNamesReached(const BuildList& list, const TypeRegistry& types, Problem
 void CheckService(const ORV::ORVDatabaseConfig& config, const std::string& path, Problems& warnings) {
     const std::string refused = RefusalOf(config.apiBaseUrl);
     if (!refused.empty())
-        Reader(warnings, path, "apiBaseUrl").Fail("every request to '{0}' is refused: {1}", config.apiBaseUrl, refused);
+        Reader(warnings, path, "apiBaseUrl")
+            .Fail("every request to '{0}' is refused: {1}", WithoutUserInfo(config.apiBaseUrl), refused);
 }
 
 } // namespace

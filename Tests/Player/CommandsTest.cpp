@@ -183,6 +183,12 @@ TEST_F(CommandsTest, CheckFindsWhatLoadsButCannotPlayAndWarnsOfWhereARunStops) {
         {"Service.asset.json", "https://", "http://",
          "Service.asset.json: apiBaseUrl: every request to 'http://records.example' is refused", 0},
         {"Service.asset.json", "https://", "", "apiBaseUrl: every request to 'records.example' is refused", 0},
+        {"Service.asset.json", "https://", "https://admin:secret@",
+         "apiBaseUrl: every request to 'https://***@records.example' is refused: The URL must not hold a user name "
+         "or password",
+         0},
+        {"Service.asset.json", "https://", "https://admin:se@cret@",
+         "apiBaseUrl: every request to 'https://***@records.example' is refused: The URL is not valid", 0},
         {"Service.asset.json", "https://records.example", "http://127.0.0.1:8743", "Nothing is wrong in", 0},
         {"Resin.scene.json", R"("taskGraph": "TaskGraph.asset.json", )", "",
          "Resin.scene.json: Sequence.ORVSequenceManager.taskGraph: is empty, and no course hands this scene a graph, "

@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <map>
+#include <ranges>
 
 #include "Engine/Core/Disk.h"
 #include "Engine/Core/Text.h"
@@ -100,6 +101,31 @@ TEST_F(LessonsTest, TheCourseIsTheLessonAndThenTheAssessment) {
     EXPECT_THAT(uploads, Contains(AllOf(HasSubstr("Ply Repair Course + Guided Ply Repair + Ply Repair Assessment"),
                                         HasSubstr(R"("completionStatus": "Completed")"))));
     EXPECT_THAT(RecordedTasks(), SizeIs(10));
+}
+
+/// The course's own record, which its first module's closes, counts neither in a status nor as an upload.
+TEST_F(LessonsTest, EachUploadOfTheCourseReadsAsItsModulesHaveGoneSoFar) {
+    const std::string start = SignIn() + "click Selector/Panel/Course\n";
+    const std::string failAssessment = "click Selector/Panel/Continue\nuntil 10 Successfully transitioned\nwait 1.5\n"
+                                       "move right Station/Bench/Marker\ngrab right\nuntil 1 CRITICAL FAILURE\n" +
+                                       Steps("Walkthrough/4-Return.script");
+    const std::tuple<const char*, std::string, std::vector<std::string>> cases[] = {
+        {"started", start + "until 10 Successfully transitioned\nwait 4\n", {}},
+        {"first module", start + RepairAndReturn(), {"Completed"}},
+        {"failed assessment", start + RepairAndReturn() + failAssessment, {"Completed", "Failed"}},
+        {"whole course",
+         start + RepairAndReturn() + "click Selector/Panel/Continue\n" + RepairAndReturn(),
+         {"Completed", "Completed"}},
+    };
+    for (const auto& [name, steps, statuses] : cases) {
+        const std::size_t before = service.Uploads(kPin).size();
+        const Outcome run = Walk(steps + "wait 2\n");
+        EXPECT_EQ(run.status, 0) << name << "\n" << run.output;
+        std::vector<std::string> uploaded;
+        for (const std::string& upload : service.Uploads(kPin) | std::views::drop(before))
+            uploaded.push_back(Engine::FromJson<ORV::TaskSequenceData>(upload).sequenceMetrics.completionStatus);
+        EXPECT_EQ(uploaded, statuses) << name;
+    }
 }
 
 TEST_F(LessonsTest, TheLobbyTakesAnAccentedNameAndRecoversFromAFailedTransition) {
