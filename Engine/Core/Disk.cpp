@@ -25,6 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kDraftAttempts = 100;
+constexpr int kLongestSeries = 100000; ///< Names of one series tried before giving up.
 
 mode_t FileMode(Access access) { return access == Access::Shared ? 0666 : 0600; }
 mode_t FolderMode(Access access) { return access == Access::Shared ? 0777 : 0700; }
@@ -112,21 +113,33 @@ void CreateFolder(const std::string& path, Access access) {
 
 std::string Read(const std::string& path) { return OpenFile(path, O_RDONLY).ReadAll(); }
 
+/// Renames unless the new name is taken: false then, with nothing changed.
+bool RenameIfFree(const std::string& from, const std::string& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno == EEXIST) return false;
+    if (errno != EINVAL && errno != ENOSYS) Fail(to);
+    // A file system that cannot rename without replacing can still link: the new name is made or not.
+    if (link(from.c_str(), to.c_str()) != 0) {
+        if (errno == EEXIST) return false;
+        Fail(to);
+    }
+    unlink(from.c_str());
+    return true;
+}
+
+/// The first name of `path`'s series for which `take` succeeds.
+template <class Take>
+std::string FirstFree(const std::string& path, Take take) {
+    for (int number = 1; number <= kLongestSeries; ++number) {
+        if (std::string name = Numbered(path, number); take(name)) return name;
+    }
+    Fail(path, EEXIST);
+}
+
 /// Gives the draft the final name, unless `replace` is off and the name is taken.
 bool Place(const std::string& draft, const std::string& path, bool replace) {
-    if (replace) {
-        Rename(draft, path);
-        return true;
-    }
-    if (renameat2(AT_FDCWD, draft.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0) return true;
-    if (errno == EEXIST) return false;
-    if (errno != EINVAL && errno != ENOSYS) Fail(path);
-    // A file system that cannot rename without replacing can still link: the new name is made or not.
-    if (link(draft.c_str(), path.c_str()) != 0) {
-        if (errno == EEXIST) return false;
-        Fail(path);
-    }
-    unlink(draft.c_str());
+    if (!replace) return RenameIfFree(draft, path);
+    Rename(draft, path);
     return true;
 }
 
@@ -165,6 +178,19 @@ bool Create(const std::string& path, std::string_view bytes, Access access) {
     return WriteWhole(path, bytes, access, draftNames, false);
 }
 
+std::string Numbered(const std::string& path, int number) {
+    if (number <= 1) return path;
+    const std::string extension = fs::path(path).extension();
+    return fmt::format("{}_{}{}", path.substr(0, path.size() - extension.size()), number, extension);
+}
+
+std::string CreateNumbered(const std::string& path, std::string_view bytes, Access access) {
+    return FirstFree(path, [&](const std::string& name) {
+        std::error_code error; // A name that is plainly taken costs no draft.
+        return !fs::exists(fs::symlink_status(name, error)) && Create(name, bytes, access);
+    });
+}
+
 void Append(const std::string& path, std::string_view bytes) {
     OpenFile(path, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW, FileMode(Access::OwnerOnly)).WriteAll(bytes);
 }
@@ -173,7 +199,7 @@ void Rename(const std::string& from, const std::string& to) {
     if (std::rename(from.c_str(), to.c_str()) != 0) Fail(to);
 }
 
-void SetAside(const std::string& from, const std::string& to) {
+std::string SetAside(const std::string& from, const std::string& to) {
     const int descriptor = open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (descriptor >= 0) {
         struct stat found {};
@@ -183,7 +209,7 @@ void SetAside(const std::string& from, const std::string& to) {
         close(descriptor);
         if (!closed) Fail(from, error);
     }
-    Rename(from, to);
+    return FirstFree(to, [&](const std::string& name) { return RenameIfFree(from, name); });
 }
 
 Folder CheckFolder(const std::string& path) {

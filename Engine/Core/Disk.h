@@ -42,12 +42,20 @@ void Write(const std::string& path, std::string_view bytes, Access access,
 /// when a file or a link lies at `path` already, even one that appeared a moment ago.
 bool Create(const std::string& path, std::string_view bytes, Access access = Access::OwnerOnly);
 
+/// `path` for the first of a series, and with "_2", "_3" and so on before its extension for the later ones.
+std::string Numbered(const std::string& path, int number);
+
+/// Creates the file as `Create` does under the first name of `path`'s series that is free at that moment,
+/// and gives that name. Two runs that create at once take two names.
+std::string CreateNumbered(const std::string& path, std::string_view bytes, Access access = Access::OwnerOnly);
+
 void Append(const std::string& path, std::string_view bytes);
 void Rename(const std::string& from, const std::string& to);
 
 /// Moves a file that could not be used out of the way. If it is a plain file of this user's own, it is
 /// first closed to other accounts, since what could not be read may still hold secrets.
-void SetAside(const std::string& from, const std::string& to);
+/// The new name is the first of `to`'s series that is free, and is given; nothing that lies there is replaced.
+std::string SetAside(const std::string& from, const std::string& to);
 
 /// What an existing folder of the program's own files is to this user.
 enum class Folder { Missing, Own, Tightened, Foreign };

@@ -175,7 +175,8 @@ void KeyStore::MakeKey() {
     if (keyFile == KeyFile::UntrustedFolder) throw FileError(KeyFolder() + ": another account's folder");
     if (keyFile != KeyFile::Missing) {
         if (!untrusted) LogError("The key in {0} is damaged; a new one takes its place", path);
-        Disk::SetAside(path, path + ".unreadable");
+        // Under a name of its own, so that secrets protected with it can still be opened with it one day.
+        LogWarning("The key that could not be used is set aside as {0}", Disk::SetAside(path, path + ".unreadable"));
     }
     crypto_secretbox_keygen(key.data());
     if (!Disk::Create(path, {reinterpret_cast<const char*>(key.data()), key.size()}, Disk::Access::OwnerOnly)) {

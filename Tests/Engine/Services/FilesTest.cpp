@@ -6,7 +6,9 @@
 #include <fstream>
 #include <functional>
 
+#include "Engine/Core/Text.h"
 #include "Engine/Services/Preferences.h"
+#include "Tests/Support/AtOnce.h"
 #include "Tests/Support/Umask.h"
 #include "Tests/Support/WorldTest.h"
 
@@ -89,6 +91,19 @@ TEST_F(FilesTest, ACreationNeverTakesThePlaceOfWhatLiesThere) {
         EXPECT_EQ(outside.Read("victim.txt"), "theirs") << planting;
         EXPECT_THAT(outside.Files(), ElementsAre("victim.txt")) << planting;
         EXPECT_EQ(std::distance(fs::directory_iterator(data.PathOf("Keys")), {}), 1) << planting; // No draft is left.
+    }
+}
+
+TEST_F(FilesTest, RunsThatWriteANewFileUnderOneNameAtOnceEachKeepTheirOwn) {
+    constexpr int kRuns = 6;
+    for (const char* name : {"report.txt", "Reports/report.txt"}) {
+        const std::vector<std::string> written =
+            RunAtOnce(kRuns, [&](int run) { return Use<Files>().WriteNew(name, ToText(run)); });
+        ASSERT_THAT(written, SizeIs(kRuns));
+        std::vector<std::string> texts;
+        for (const std::string& path : written) texts.push_back(Disk::Read(path));
+        EXPECT_THAT(texts, UnorderedElementsAre("0", "1", "2", "3", "4", "5")) << name;
+        EXPECT_THAT(data.Files(Split(name, '.').front()), SizeIs(kRuns)) << name;
     }
 }
 
