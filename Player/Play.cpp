@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "Engine/Core/Disk.h"
+#include "Engine/Services/Http.h"
 #include "Player/Commands.h"
 #include "Player/Script/Script.h"
 #include "Player/Stage.h"
@@ -36,14 +37,11 @@ void CatchInterruptions() {
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { interrupted = 1; });
 }
 
-/// Certificates that cannot be read would fail every request to the service, and say so only in the log.
+/// Certificates that cannot be used would fail every request to the service, and say so only in the log.
 void CheckCaFile(const std::string& file, Problems& problems) {
     if (file.empty()) return;
-    try {
-        Disk::Read(file);
-    } catch (const FileError& error) {
-        problems.push_back(Format("The certificates to trust (--ca-file) cannot be read: {0}", error.what()));
-    }
+    if (const std::string problem = CertificatesProblem(file); !problem.empty())
+        problems.push_back(Format("The certificates to trust (--ca-file) cannot be used: {0}", problem));
 }
 
 ExitStatus RunUntilEnded(Stage& stage, bool headless) {

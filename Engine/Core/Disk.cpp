@@ -56,14 +56,23 @@ public:
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
 
-    std::string ReadAll() const {
+    /// Stops after `largest` bytes.
+    std::string ReadAll(std::size_t largest = std::string().max_size()) const {
         std::string bytes;
         std::array<char, 16384> block{};
-        while (const ssize_t count = read(descriptor, block.data(), block.size())) {
+        while (bytes.size() < largest) {
+            const ssize_t count = read(descriptor, block.data(), std::min(block.size(), largest - bytes.size()));
+            if (count == 0) break;
             if (count > 0) bytes.append(block.data(), count);
             else if (errno != EINTR) Fail(path);
         }
         return bytes;
+    }
+
+    bool IsPlain() const {
+        struct stat found {};
+        if (fstat(descriptor, &found) != 0) Fail(path);
+        return S_ISREG(found.st_mode);
     }
 
     void WriteAll(std::string_view bytes) const {
@@ -112,6 +121,14 @@ void CreateFolder(const std::string& path, Access access) {
 }
 
 std::string Read(const std::string& path) { return OpenFile(path, O_RDONLY).ReadAll(); }
+
+std::string ReadPlainFile(const std::string& path, std::size_t largest) {
+    const OpenFile file(path, O_RDONLY | O_NONBLOCK);
+    if (!file.IsPlain()) throw FileError(path + ": not a plain file");
+    std::string bytes = file.ReadAll(largest + 1);
+    if (bytes.size() > largest) throw FileError(fmt::format("{}: larger than {} bytes", path, largest));
+    return bytes;
+}
 
 /// Renames unless the new name is taken: false then, with nothing changed.
 bool RenameIfFree(const std::string& from, const std::string& to) {
@@ -213,6 +230,7 @@ std::string SetAside(const std::string& from, const std::string& to) {
 }
 
 Folder CheckFolder(const std::string& path) {
+    if (!ExposingFolder(path).empty()) return Folder::Exposed;
     const int descriptor = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0) {
         if (errno == ENOENT) return Folder::Missing;
@@ -227,6 +245,26 @@ Folder CheckFolder(const std::string& path) {
     close(descriptor);
     if (!examined || !closed) Fail(path, error);
     return foreign ? Folder::Foreign : others ? Folder::Tightened : Folder::Own;
+}
+
+std::string ExposingFolder(const std::string& path) {
+    std::error_code error;
+    const fs::path written = fs::absolute(path, error).lexically_normal();
+    const fs::path resolved = fs::weakly_canonical(written, error);
+    for (const fs::path& start : {written, resolved}) {
+        for (fs::path folder = start.parent_path(); !folder.empty(); folder = folder.parent_path()) {
+            struct stat found {};
+            // A link's own mode means nothing: the folder that holds it is the next one examined.
+            if (lstat(folder.c_str(), &found) == 0 && !S_ISLNK(found.st_mode)) {
+                const bool trusted = found.st_uid == 0 || found.st_uid == geteuid();
+                const bool shared = (found.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+                const bool guarded = (found.st_mode & S_ISVTX) != 0 && found.st_uid == 0;
+                if (!trusted || (shared && !guarded)) return folder.string();
+            }
+            if (folder == folder.root_path()) break;
+        }
+    }
+    return {};
 }
 
 std::string PathBelow(const std::string& folder, const std::string& path) {

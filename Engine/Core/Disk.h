@@ -29,6 +29,10 @@ bool IsFile(const std::string& path);
 void CreateFolder(const std::string& path, Access access = Access::OwnerOnly);
 std::string Read(const std::string& path);
 
+/// Reads a plain file of at most `largest` bytes. Anything else, such as a pipe or a device, is refused
+/// without waiting on it, and so is a larger file: each throws `FileError`.
+std::string ReadPlainFile(const std::string& path, std::size_t largest);
+
 /// Replaces the file whole or not at all, even if the process dies midway. Creates its folder. The draft
 /// beside it is a new file under a name that nobody can guess, so whatever lies there already is left alone.
 void Write(const std::string& path, std::string_view bytes, Access access = Access::OwnerOnly);
@@ -57,13 +61,20 @@ void Rename(const std::string& from, const std::string& to);
 /// The new name is the first of `to`'s series that is free, and is given; nothing that lies there is replaced.
 std::string SetAside(const std::string& from, const std::string& to);
 
-/// What an existing folder of the program's own files is to this user.
-enum class Folder { Missing, Own, Tightened, Foreign };
+/// What a folder of the program's own files is to this user.
+enum class Folder { Missing, Own, Tightened, Foreign, Exposed };
 
-/// `Foreign` when another account owns the folder, so that it could change what lies in it. One of this
-/// user's own that other accounts could write to is made 0700 first, and is `Tightened`. Throws
-/// `FileError` when `path` is not a folder or cannot be examined.
+/// `Exposed` when another account could put a folder of its own in its place, through a folder above it
+/// (see `ExposingFolder`), whether it exists yet or not. `Foreign` when another account owns the folder,
+/// so that it could change what lies in it. One of this user's own that other accounts could write to is
+/// made 0700 first, and is `Tightened`. Throws `FileError` when `path` is not a folder or cannot be examined.
 Folder CheckFolder(const std::string& path);
+
+/// The first folder above `path`, as written and as its links lead, in which another account could rename
+/// or replace what lies there: one that another account owns (the superuser aside), or one that other
+/// accounts may write to, unless it is the superuser's and sticky, as the shared temporary folder is. Empty
+/// when there is none.
+std::string ExposingFolder(const std::string& path);
 
 /// The full form of `path` taken from `folder`; empty when it leads out of it, by dots or by links.
 std::string PathBelow(const std::string& folder, const std::string& path);

@@ -58,6 +58,9 @@ std::string Files::FolderProblem() const {
     try {
         const Disk::Folder found = Disk::CheckFolder(folder);
         if (found == Disk::Folder::Foreign) problem = folder + ": another account's folder";
+        if (found == Disk::Folder::Exposed)
+            problem =
+                folder + ": another account could put a folder in its place, through " + Disk::ExposingFolder(folder);
         if (found == Disk::Folder::Tightened)
             LogWarning("The data folder {0} was open to changes by other accounts; it is now of mode 0700", folder);
     } catch (const FileError& error) {

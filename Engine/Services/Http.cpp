@@ -3,10 +3,13 @@
 #include <arpa/inet.h>
 #include <curl/curl.h>
 #include <fmt/format.h>
+#include <openssl/err.h>
+#include <openssl/pem.h>
 
 #include <algorithm>
 #include <optional>
 
+#include "Engine/Core/Disk.h"
 #include "Engine/Core/Text.h"
 #include "Engine/Scene/World.h"
 
@@ -16,6 +19,7 @@ namespace {
 using namespace std::string_view_literals;
 
 constexpr long kLongestTimeout = 24L * 60 * 60;
+constexpr std::size_t kLargestCertificates = 16 << 20; // Ten times a system's whole collection.
 
 template <auto Release>
 struct Releaser {
@@ -178,6 +182,19 @@ std::string RefusalOf(const std::string& url) {
     if (scheme != "https" && !(scheme == "http" && IsLoopback(PartOf(parsed.get(), CURLUPART_HOST))))
         return "The URL must begin with https";
     return "";
+}
+
+std::string CertificatesProblem(const std::string& file) {
+    std::string text;
+    try {
+        text = Disk::ReadPlainFile(file, kLargestCertificates);
+    } catch (const FileError& error) {
+        return error.what();
+    }
+    const Owned<BIO, BIO_free> memory{BIO_new_mem_buf(text.data(), static_cast<int>(text.size()))};
+    const Owned<X509, X509_free> first{memory ? PEM_read_bio_X509(memory.get(), nullptr, nullptr, nullptr) : nullptr};
+    ERR_clear_error();
+    return first ? "" : file + ": holds no certificate";
 }
 
 std::string PercentEncode(std::string_view text) {

@@ -1,6 +1,11 @@
+#include <sys/stat.h>
+
+#include <filesystem>
+
 #include "Engine/Core/Disk.h"
 #include "Engine/Core/Text.h"
 #include "Tests/Support/Program.h"
+#include "Tools/RecordsService/Crypto.h"
 
 namespace Tests {
 namespace {
@@ -98,14 +103,26 @@ TEST_F(CommandsTest, BadContentAndBadUsageGiveStatus2) {
     EXPECT_THAT(Orv({"check", "--content", data.Path()}).Lines("project.json: "), SizeIs(1));
 }
 
-TEST_F(CommandsTest, CertificatesThatCannotBeReadStopPlayBeforeItStarts) {
-    const std::pair<std::string, const char*> cases[] = {{content.PathOf("missing.pem"), "No such file or directory"},
-                                                         {data.Path(), "Is a directory"}};
+TEST_F(CommandsTest, CertificatesThatCannotBeUsedStopPlayBeforeItStartsWithoutWaitingOnTheFile) {
+    Records::MakeCertificate(content.PathOf("certificate.pem"), content.PathOf("key.pem"));
+    ASSERT_EQ(mkfifo(content.PathOf("pipe").c_str(), 0600), 0);
+    std::filesystem::resize_file(content.Write("huge.pem", ""), (16 << 20) + 1);
+    const std::pair<std::string, const char*> cases[] = {
+        {content.PathOf("missing.pem"), "No such file or directory"},
+        {data.Path(), "not a plain file"},
+        {content.PathOf("pipe"), "not a plain file"},
+        {"/dev/zero", "not a plain file"},
+        {content.PathOf("huge.pem"), "larger than 16777216 bytes"},
+        {content.Write("empty.pem", ""), "holds no certificate"},
+        {content.Write("text.pem", "-----BEGIN CERTIFICATE-----\nnot one\n-----END CERTIFICATE-----\n"),
+         "holds no certificate"},
+        {content.PathOf("key.pem"), "holds no certificate"}};
     for (const auto& [file, reason] : cases) {
         const Outcome run = PlayScene(kScene, "", {"--ca-file", file});
         EXPECT_EQ(run.status, 2) << file;
-        EXPECT_EQ(run.output, "The certificates to trust (--ca-file) cannot be read: " + file + ": " + reason + "\n");
+        EXPECT_EQ(run.output, "The certificates to trust (--ca-file) cannot be used: " + file + ": " + reason + "\n");
     }
+    EXPECT_EQ(PlayScene(kScene, "", {"--ca-file", content.PathOf("certificate.pem")}).status, 0);
 }
 
 TEST_F(CommandsTest, PoolsOfTemplatesThatCopyOneAnotherAreRefusedByCheckAndPlayAlike) {

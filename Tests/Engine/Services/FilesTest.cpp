@@ -1,5 +1,6 @@
 #include "Engine/Services/Files.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -144,6 +145,46 @@ TEST_F(FilesTest, ADataFolderOpenToOtherAccountsIsClosedToThemAndAnotherAccounts
     EXPECT_THROW(files.Write("b.json", "ours"), FileError);
     EXPECT_THAT(Errors(), ElementsAre("The data folder is not used: " + data.Path() + ": another account's folder"));
     EXPECT_THAT(data.Files(), ElementsAre("a.json"));
+}
+
+TEST_F(FilesTest, ADataFolderThatAnotherAccountCouldReplaceThroughAFolderAboveItIsNotUsed) {
+    if (geteuid() != 0) GTEST_SKIP() << "only the superuser can give a folder to another account";
+    struct Above {
+        const char* what;
+        uid_t owner;
+        mode_t mode;
+        bool used;
+    };
+    const std::vector<Above> cases = {{"another account's", 65534, 0755, false},
+                                      {"open to all", 0, 0777, false},
+                                      {"open to its group", 0, 0775, false},
+                                      {"another account's, sticky", 65534, 01777, false},
+                                      {"the superuser's, sticky", 0, 01777, true}};
+    for (const auto& [what, owner, mode, used] : cases) {
+        const TempFolder above;
+        ASSERT_EQ(chown(above.Path().c_str(), owner, owner), 0);
+        ASSERT_EQ(chmod(above.Path().c_str(), mode), 0);
+        fs::create_directory(above.PathOf("Data"));
+        for (const char* folder : {"Data", "Yet/To/Be/Made"}) {
+            settings.dataFolder = above.PathOf(folder);
+            Restart();
+            const Files& files = Use<Files>();
+            if (used) {
+                files.Write("a.json", "ours");
+                EXPECT_EQ(above.Read(std::string(folder) + "/a.json"), "ours") << what << ", " << folder;
+                EXPECT_THAT(Errors(), IsEmpty()) << what << ", " << folder;
+            } else {
+                EXPECT_FALSE(files.Exists("a.json")) << what;
+                EXPECT_THROW(files.Write("a.json", "ours"), FileError) << what << ", " << folder;
+                EXPECT_THAT(Errors(),
+                            ElementsAre("The data folder is not used: " + settings.dataFolder +
+                                        ": another account could put a folder in its place, through " + above.Path()))
+                    << what << ", " << folder;
+                EXPECT_THAT(above.Files(), IsEmpty()) << what << ", " << folder;
+            }
+            ClearLog();
+        }
+    }
 }
 
 } // namespace

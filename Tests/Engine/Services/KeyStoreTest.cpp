@@ -137,6 +137,27 @@ TEST_F(KeyStoreTest, AKeyFolderOpenToOtherAccountsIsClosedToThemAndAnotherAccoun
     EXPECT_EQ(state.Read("secrets.key"), key);
 }
 
+TEST_F(KeyStoreTest, NoKeyIsReadOrMadeInAFolderThatAnotherAccountCouldReplaceThroughOneAboveIt) {
+    if (geteuid() != 0) GTEST_SKIP() << "only the superuser can give a folder to another account";
+    const std::string sealed = Use<KeyStore>().Protect("4821", kPlace);
+    const TempFolder above;
+    fs::create_directory(above.PathOf("orv"));
+    fs::copy_file(state.PathOf("secrets.key"), above.PathOf("orv/secrets.key"));
+    ASSERT_EQ(chown(above.Path().c_str(), 65534, 65534), 0);
+    for (const char* folder : {"orv", "new/orv"}) {
+        settings.stateFolder = above.PathOf(folder);
+        Restart();
+        EXPECT_EQ(Use<KeyStore>().Reveal(sealed, kPlace), std::nullopt) << folder;
+        EXPECT_THROW(Use<KeyStore>().Protect("7305", kPlace), FileError) << folder;
+        EXPECT_THAT(Errors(),
+                    ElementsAre("Another account could put a folder in place of the key's folder " +
+                                settings.stateFolder + ", through " + above.Path() + ", and no key in it is used"))
+            << folder;
+        EXPECT_THAT(above.Files(), ElementsAre("orv/secrets.key")) << folder;
+        ClearLog();
+    }
+}
+
 TEST_F(KeyStoreTest, RunsThatStartTogetherWithoutAKeyAllUseTheFirstOneMade) {
     constexpr int kRounds = 5;
     constexpr int kRuns = 6;
