@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/file.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -266,6 +267,22 @@ std::string ExposingFolder(const std::string& path) {
     }
     return {};
 }
+
+FolderClaim::FolderClaim(const std::string& folder)
+    : descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)), held(false) {
+    if (descriptor < 0) Fail(folder);
+    while (!held) {
+        held = flock(descriptor, LOCK_EX | LOCK_NB) == 0;
+        if (held || errno == EWOULDBLOCK) break;
+        if (errno != EINTR) {
+            const int error = errno;
+            close(descriptor);
+            Fail(folder, error);
+        }
+    }
+}
+
+FolderClaim::~FolderClaim() { close(descriptor); }
 
 std::string PathBelow(const std::string& folder, const std::string& path) {
     if (folder.empty() || path.find('\0') != std::string::npos) return {};

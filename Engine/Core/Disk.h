@@ -76,6 +76,24 @@ Folder CheckFolder(const std::string& path);
 /// when there is none.
 std::string ExposingFolder(const std::string& path);
 
+/// A claim on a folder that one process at a time can hold: until it is destroyed or the process ends,
+/// others that ask for one on the same folder are refused.
+class FolderClaim {
+public:
+    /// Throws `FileError` when the folder cannot be opened.
+    explicit FolderClaim(const std::string& folder);
+    ~FolderClaim();
+    FolderClaim(const FolderClaim&) = delete;
+    FolderClaim& operator=(const FolderClaim&) = delete;
+
+    /// False when another process holds a claim on the folder.
+    bool IsHeld() const { return held; }
+
+private:
+    int descriptor;
+    bool held;
+};
+
 /// The full form of `path` taken from `folder`; empty when it leads out of it, by dots or by links.
 std::string PathBelow(const std::string& folder, const std::string& path);
 

@@ -125,6 +125,36 @@ TEST_F(CommandsTest, CertificatesThatCannotBeUsedStopPlayBeforeItStartsWithoutWa
     EXPECT_EQ(PlayScene(kScene, "", {"--ca-file", content.PathOf("certificate.pem")}).status, 0);
 }
 
+TEST_F(CommandsTest, PlayRefusesADataFolderThatHoldsTheKeysOrIsInUseByAnotherRun) {
+    const auto playOn = [&](const std::string& folder) {
+        return Orv({"play", "--headless", "--content", content.Path(), "--data", folder, "--script",
+                    home.Write("steps.txt", "")});
+    };
+    PlayScene(kScene, "");
+    for (const std::string& folder : {home.PathOf("orv"), home.Path(), home.PathOf("orv/../orv/")}) {
+        const Outcome run = playOn(folder);
+        EXPECT_EQ(run.status, 2) << folder;
+        EXPECT_EQ(run.output, "The data folder " + folder + " holds the key's folder " + home.PathOf("orv") +
+                                  ", so a copy of it would give the key away: give --data a folder apart from it\n");
+    }
+
+    const std::string fresh = data.PathOf("Yet/To/Be/Made");
+    for (const std::string& folder : {data.Path(), fresh}) {
+        {
+            Engine::Disk::CreateFolder(folder);
+            const Engine::Disk::FolderClaim otherRun(folder);
+            ASSERT_TRUE(otherRun.IsHeld());
+            const Outcome run = playOn(folder);
+            EXPECT_EQ(run.status, 2) << folder;
+            EXPECT_EQ(run.output, "The data folder " + folder +
+                                      " is in use by another run of orv play; give this one another with --data\n");
+        }
+        EXPECT_EQ(playOn(folder).status, 0) << folder;
+        const Engine::Disk::FolderClaim afterwards(folder);
+        EXPECT_TRUE(afterwards.IsHeld()) << "a run holds the folder no longer than it runs";
+    }
+}
+
 TEST_F(CommandsTest, PoolsOfTemplatesThatCopyOneAnotherAreRefusedByCheckAndPlayAlike) {
     content.Write("A.template.json", R"({"components": [{"type": "ObjectPool", "prefab": "B.template.json"}]})");
     content.Write("B.template.json", R"({"components": [{"type": "ObjectPool", "prefab": "A.template.json"}]})");
