@@ -1,6 +1,9 @@
 #include "Tests/Support/RecordsService.h"
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <functional>
 
 #include "Engine/Services/Http.h"
 #include "Engine/Types/Records.h"
@@ -8,6 +11,7 @@
 #include "Tests/Support/Program.h"
 #include "Tests/Support/Umask.h"
 #include "Tests/Support/WorldTest.h"
+#include "Tools/RecordsService/Crypto.h"
 
 namespace Tests {
 namespace {
@@ -101,6 +105,69 @@ TEST_F(RecordsServiceTest, WhenItCannotStartItSaysWhyInOneSentence) {
                                             content.Write("Service.asset.json", asset)});
         EXPECT_EQ(outcome.status, 1);
         EXPECT_THAT(outcome.Lines(""), ElementsAre(HasSubstr(reason), ""));
+    }
+}
+
+TEST_F(RecordsServiceTest, ItStartsOnNoFolderKeyOrCertificateThatAnotherAccountCouldHavePutThere) {
+    const bool superuser = geteuid() == 0; // Only the superuser can give a file to another account.
+    const auto giveAway = [](const std::string& path) { ASSERT_EQ(chown(path.c_str(), 65534, 65534), 0); };
+    const auto withKeys = [](const TempFolder& folder) {
+        Records::MakeCertificate(folder.PathOf("certificate.pem"), folder.PathOf("key.pem"));
+    };
+    struct Case {
+        const char* what;
+        /// Gives the folder to serve and why it is refused.
+        std::function<std::pair<std::string, std::string>(const TempFolder&)> plant;
+        bool needsSuperuser;
+    };
+    const std::vector<Case> cases = {
+        {"a folder that others may write to above it",
+         [](const TempFolder& above) {
+             std::filesystem::permissions(above.Path(), std::filesystem::perms::all);
+             const std::string served = above.PathOf("service");
+             return std::pair(served,
+                              served + ": another account could put a folder in its place, through " + above.Path());
+         },
+         false},
+        {"a key that is a link",
+         [&](const TempFolder& folder) {
+             withKeys(folder);
+             std::filesystem::rename(folder.PathOf("key.pem"), folder.PathOf("elsewhere.pem"));
+             std::filesystem::create_symlink(folder.PathOf("elsewhere.pem"), folder.PathOf("key.pem"));
+             return std::pair(folder.Path(), folder.PathOf("key.pem") + ": not a plain file of this user's own");
+         },
+         false},
+        {"a folder of another account's",
+         [&](const TempFolder& folder) {
+             giveAway(folder.Path());
+             return std::pair(folder.Path(), folder.Path() + ": another account's folder");
+         },
+         true},
+        {"a key of another account's",
+         [&](const TempFolder& folder) {
+             withKeys(folder);
+             giveAway(folder.PathOf("key.pem"));
+             return std::pair(folder.Path(), folder.PathOf("key.pem") + ": not a plain file of this user's own");
+         },
+         true},
+        {"a certificate of another account's",
+         [&](const TempFolder& folder) {
+             withKeys(folder);
+             giveAway(folder.PathOf("certificate.pem"));
+             return std::pair(folder.Path(),
+                              folder.PathOf("certificate.pem") + ": not a plain file of this user's own");
+         },
+         true}};
+    for (const auto& [what, plant, needsSuperuser] : cases) {
+        if (needsSuperuser && !superuser) continue;
+        const TempFolder folder;
+        const auto [served, reason] = plant(folder);
+        // Bounded in time, should it start after all.
+        const Outcome outcome = RunProgram({"timeout", "20", ProgramPath("orv-records"), "--data", served, "--port",
+                                            "0", "--config", content.Write("Service.asset.json", AssetText(*config))});
+        EXPECT_EQ(outcome.status, 1) << what;
+        EXPECT_THAT(outcome.output, HasSubstr(reason)) << what;
+        EXPECT_THAT(folder.Files(), Each(Not(HasSubstr("records")))) << what;
     }
 }
 
