@@ -13,7 +13,9 @@
 #include "Engine/Types/Records.h"
 #include "Runtime/Reporting/ORVDatabaseConfig.h"
 #include "Tools/RecordsService/Api.h"
+#include "Tools/RecordsService/ConnectionDeadline.h"
 #include "Tools/RecordsService/Crypto.h"
+#include "Tools/RecordsService/Limits.h"
 
 namespace {
 
@@ -22,7 +24,6 @@ using namespace std::chrono_literals;
 
 constexpr const char* kHost = "127.0.0.1";
 constexpr int kHighestPort = 65535;
-constexpr std::size_t kLargestRequest = 64 << 20;
 constexpr std::size_t kLargestKey = 64 << 10;
 constexpr const char* kDefaultConfig = "Assets/Service.asset.json";
 
@@ -127,8 +128,10 @@ void Serve(const ORV::ORVDatabaseConfig& config, const std::string& folder, int 
                      {"System", config.systemEmail, config.systemPassword});
     httplib::SSLServer server(certificateFile.c_str(), keyFile.c_str());
     if (!server.is_valid()) throw std::runtime_error(certificateFile + ": not usable; delete it to get a new one");
-    server.set_payload_max_length(kLargestRequest);
+    server.new_task_queue = [] { return new httplib::ThreadPool(Records::kWorkers); };
+    server.set_payload_max_length(Records::kLargestRequest);
     server.set_keep_alive_max_count(1); // An idle connection would hold up the stop.
+    const Records::ConnectionDeadline deadline(server, Records::kLongestRequest);
     api.ServeOn(server);
     ListenUntilSignalled(server, Bind(server, port));
 }
