@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -64,9 +67,11 @@ void CheckDataFolder(const WorldSettings& settings, Problems& problems) {
 /// to report, and one that is not there yet is made here, so that a run that starts at the same time finds it.
 std::unique_ptr<Disk::FolderClaim> ClaimDataFolder(const std::string& folder, Problems& problems) {
     try {
-        const Disk::Folder found = Disk::CheckFolder(folder);
-        if (found == Disk::Folder::Exposed || found == Disk::Folder::Foreign) return nullptr;
-        if (found == Disk::Folder::Missing) Disk::CreateFolder(folder);
+        // Examined without being changed: the data folder's own first use warns of what it closes.
+        struct stat found {};
+        if (!Disk::ExposingFolder(folder).empty()) return nullptr;
+        if (stat(folder.c_str(), &found) == 0 && found.st_uid != geteuid()) return nullptr;
+        Disk::CreateFolder(folder);
         auto claim = std::make_unique<Disk::FolderClaim>(folder);
         if (!claim->IsHeld())
             problems.push_back(Format("The data folder {0} is in use by another run of orv play; give this one "

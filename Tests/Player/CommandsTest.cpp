@@ -155,6 +155,15 @@ TEST_F(CommandsTest, PlayRefusesADataFolderThatHoldsTheKeysOrIsInUseByAnotherRun
     }
 }
 
+TEST_F(CommandsTest, PlaySaysThatItClosedADataFolderOpenToOtherAccounts) {
+    std::filesystem::permissions(data.Path(), std::filesystem::perms::all);
+    const Outcome run = PlayScene(R"([{"name": "Log", "components": [{"type": "DebugCatcher"}]}])", "");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_THAT(run.Lines("[warning] "), ElementsAre("The data folder " + data.Path() +
+                                                     " was open to changes by other accounts; it is now of mode 0700"));
+    EXPECT_EQ(std::filesystem::status(data.Path()).permissions(), std::filesystem::perms::owner_all);
+}
+
 TEST_F(CommandsTest, PoolsOfTemplatesThatCopyOneAnotherAreRefusedByCheckAndPlayAlike) {
     content.Write("A.template.json", R"({"components": [{"type": "ObjectPool", "prefab": "B.template.json"}]})");
     content.Write("B.template.json", R"({"components": [{"type": "ObjectPool", "prefab": "A.template.json"}]})");
