@@ -27,11 +27,9 @@ bool Files::HasFolder(const std::string& path) const {
 }
 
 std::string Files::UnusedPath(const std::string& path) const {
-    const std::string extension = std::filesystem::path(path).extension();
-    const std::string stem = path.substr(0, path.size() - extension.size());
-    std::string candidate = path;
-    for (int counter = 2; Exists(candidate); ++counter) candidate = Format("{0}_{1}{2}", stem, counter, extension);
-    return candidate;
+    int number = 1;
+    while (Exists(Disk::Numbered(path, number))) ++number;
+    return Disk::Numbered(path, number);
 }
 
 void Files::Delete(const std::string& path) const {
@@ -41,15 +39,13 @@ void Files::Delete(const std::string& path) const {
 }
 
 std::string Files::WriteNew(const std::string& path, std::string_view text) const {
-    std::string full = FullPath(UnusedPath(path));
-    Disk::Write(full, text);
-    return full;
+    return Disk::CreateNumbered(FullPath(path), text);
 }
 
 std::string Files::KeepAside(const std::string& path) const {
-    std::string aside = UnusedPath(path + ".unreadable");
-    Disk::SetAside(FullPath(path), FullPath(aside));
-    return aside;
+    const std::string aside = path + ".unreadable";
+    const std::string taken = Disk::SetAside(FullPath(path), FullPath(aside));
+    return std::filesystem::path(aside).replace_filename(std::filesystem::path(taken).filename());
 }
 
 std::string Files::Resolve(const std::string& path) const {
@@ -62,6 +58,9 @@ std::string Files::FolderProblem() const {
     try {
         const Disk::Folder found = Disk::CheckFolder(folder);
         if (found == Disk::Folder::Foreign) problem = folder + ": another account's folder";
+        if (found == Disk::Folder::Exposed)
+            problem =
+                folder + ": another account could put a folder in its place, through " + Disk::ExposingFolder(folder);
         if (found == Disk::Folder::Tightened)
             LogWarning("The data folder {0} was open to changes by other accounts; it is now of mode 0700", folder);
     } catch (const FileError& error) {

@@ -34,11 +34,12 @@ public:
     /// A file that is not there is no failure.
     void Delete(const std::string& path) const;
 
-    /// Writes under `UnusedPath(path)`, so that nothing is replaced, and gives the full path.
+    /// Writes under the first name of `UnusedPath`'s series that is free at that moment, so that nothing is
+    /// replaced, not even a file that another run has just written; gives the full path.
     std::string WriteNew(const std::string& path, std::string_view text) const;
 
-    /// Moves an unreadable file out of the way of the next save, closed to other accounts, and gives its
-    /// new path.
+    /// Moves an unreadable file out of the way of the next save, closed to other accounts, under a name
+    /// that no earlier one took, and gives its new path.
     std::string KeepAside(const std::string& path) const;
 
 private:

@@ -3,10 +3,13 @@
 #include <arpa/inet.h>
 #include <curl/curl.h>
 #include <fmt/format.h>
+#include <openssl/err.h>
+#include <openssl/pem.h>
 
 #include <algorithm>
 #include <optional>
 
+#include "Engine/Core/Disk.h"
 #include "Engine/Core/Text.h"
 #include "Engine/Scene/World.h"
 
@@ -16,6 +19,7 @@ namespace {
 using namespace std::string_view_literals;
 
 constexpr long kLongestTimeout = 24L * 60 * 60;
+constexpr std::size_t kLargestCertificates = 16 << 20; // Ten times a system's whole collection.
 
 template <auto Release>
 struct Releaser {
@@ -187,6 +191,19 @@ std::string WithoutUserInfo(std::string_view url) {
     const std::size_t at = url.substr(0, url.find_first_of("/?#", start)).rfind('@');
     if (at == url.npos || at < start) return std::string(url);
     return Format("{0}***{1}", url.substr(0, start), url.substr(at));
+}
+
+std::string CertificatesProblem(const std::string& file) {
+    std::string text;
+    try {
+        text = Disk::ReadPlainFile(file, kLargestCertificates);
+    } catch (const FileError& error) {
+        return error.what();
+    }
+    const Owned<BIO, BIO_free> memory{BIO_new_mem_buf(text.data(), static_cast<int>(text.size()))};
+    const Owned<X509, X509_free> first{memory ? PEM_read_bio_X509(memory.get(), nullptr, nullptr, nullptr) : nullptr};
+    ERR_clear_error();
+    return first ? "" : file + ": holds no certificate";
 }
 
 std::string PercentEncode(std::string_view text) {

@@ -77,6 +77,10 @@ std::string RefusalOf(const std::string& url);
 /// `url` fit to be shown: a user name and password in it, valid or not, read as "***".
 std::string WithoutUserInfo(std::string_view url);
 
+/// Why the file of certificates to trust in place of the system's cannot serve: it cannot be read, is no
+/// plain file, is larger than a few megabytes, or holds no certificate. Empty when it can.
+std::string CertificatesProblem(const std::string& file);
+
 /// `text` as a value in a URL's query.
 std::string PercentEncode(std::string_view text);
 

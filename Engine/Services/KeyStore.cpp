@@ -123,6 +123,12 @@ bool KeyStore::LoadKey() {
         LogError("The key's folder {0} is another account's, and no key in it is used", KeyFolder());
         untrusted = true;
     }
+    if (keyFile == KeyFile::ExposedFolder && !untrusted) {
+        LogError("Another account could put a folder in place of the key's folder {0}, through {1}, and no key in "
+                 "it is used",
+                 KeyFolder(), Disk::ExposingFolder(KeyFolder()));
+        untrusted = true;
+    }
     hasKey = keyFile == KeyFile::Usable;
     if (hasKey) crypto_kdf_derive_from_key(boundKey.data(), boundKey.size(), 1, kBoundKeyUse, key.data());
     return hasKey;
@@ -137,6 +143,8 @@ KeyStore::KeyFile KeyStore::ReadKey(const std::string& path) {
         return KeyFile::Missing;
     case Disk::Folder::Foreign:
         return KeyFile::UntrustedFolder;
+    case Disk::Folder::Exposed:
+        return KeyFile::ExposedFolder;
     case Disk::Folder::Tightened:
         LogWarning("The key's folder {0} was open to changes by other accounts; it is now of mode 0700", folder);
         break;
@@ -173,9 +181,11 @@ KeyStore::KeyFile KeyStore::ReadKey(const std::string& path) {
 void KeyStore::MakeKey() {
     const std::string path = KeyPath();
     if (keyFile == KeyFile::UntrustedFolder) throw FileError(KeyFolder() + ": another account's folder");
+    if (keyFile == KeyFile::ExposedFolder) throw FileError(KeyFolder() + ": open to another account from above");
     if (keyFile != KeyFile::Missing) {
         if (!untrusted) LogError("The key in {0} is damaged; a new one takes its place", path);
-        Disk::SetAside(path, path + ".unreadable");
+        // Under a name of its own, so that secrets protected with it can still be opened with it one day.
+        LogWarning("The key that could not be used is set aside as {0}", Disk::SetAside(path, path + ".unreadable"));
     }
     crypto_secretbox_keygen(key.data());
     if (!Disk::Create(path, {reinterpret_cast<const char*>(key.data()), key.size()}, Disk::Access::OwnerOnly)) {

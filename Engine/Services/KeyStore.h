@@ -16,8 +16,8 @@ namespace Engine {
 /// The key file is used only when it is a plain file of this user's own, under that one name: a link, a
 /// file with a second name or another account's file is set aside and replaced, as a damaged one is. One
 /// that others could read is closed to them, with a warning, and kept in use. Its folder is treated alike:
-/// in a folder of another account's no key is read or made, and one that others could change is closed to
-/// them, with a warning. A key, once made, is never replaced by another run's.
+/// in a folder of another account's, or one that another account could replace through a folder above it,
+/// no key is read or made, and one that others could change is closed to them, with a warning.
 class KeyStore final : public Service {
 public:
     ~KeyStore() override;
@@ -38,7 +38,7 @@ public:
     std::optional<std::string> Reveal(std::string_view text, std::string_view context);
 
 private:
-    enum class KeyFile { Missing, Usable, Damaged, Untrusted, UntrustedFolder };
+    enum class KeyFile { Missing, Usable, Damaged, Untrusted, UntrustedFolder, ExposedFolder };
 
     /// False when there is no key file, or it is damaged or not to be trusted.
     bool LoadKey();

@@ -3,6 +3,7 @@
 
 #include "Engine/Core/Disk.h"
 #include "Engine/Core/Text.h"
+#include "Engine/Services/Files.h"
 #include "Player/Commands.h"
 #include "Player/Script/Steps.h"
 
@@ -139,7 +140,9 @@ Action ReadPrint(Words& words) {
 
 Action ReadPicture(Words& words) {
     return [file = words.Text("FILE")](Stage& stage) {
-        Disk::Write(std::filesystem::path(stage.GetWorld().settings.dataFolder) / file, stage.TakePicture());
+        // A relative one goes where the application's own files go, and nowhere that they may not.
+        if (std::filesystem::path(file).is_absolute()) Disk::Write(file, stage.TakePicture());
+        else stage.GetWorld().Use<Files>().Write(file, stage.TakePicture());
     };
 }
 

@@ -1,6 +1,11 @@
+#include <sys/stat.h>
+
+#include <filesystem>
+
 #include "Engine/Core/Disk.h"
 #include "Engine/Core/Text.h"
 #include "Tests/Support/Program.h"
+#include "Tools/RecordsService/Crypto.h"
 
 namespace Tests {
 namespace {
@@ -98,14 +103,65 @@ TEST_F(CommandsTest, BadContentAndBadUsageGiveStatus2) {
     EXPECT_THAT(Orv({"check", "--content", data.Path()}).Lines("project.json: "), SizeIs(1));
 }
 
-TEST_F(CommandsTest, CertificatesThatCannotBeReadStopPlayBeforeItStarts) {
-    const std::pair<std::string, const char*> cases[] = {{content.PathOf("missing.pem"), "No such file or directory"},
-                                                         {data.Path(), "Is a directory"}};
+TEST_F(CommandsTest, CertificatesThatCannotBeUsedStopPlayBeforeItStartsWithoutWaitingOnTheFile) {
+    Records::MakeCertificate(content.PathOf("certificate.pem"), content.PathOf("key.pem"));
+    ASSERT_EQ(mkfifo(content.PathOf("pipe").c_str(), 0600), 0);
+    std::filesystem::resize_file(content.Write("huge.pem", ""), (16 << 20) + 1);
+    const std::pair<std::string, const char*> cases[] = {
+        {content.PathOf("missing.pem"), "No such file or directory"},
+        {data.Path(), "not a plain file"},
+        {content.PathOf("pipe"), "not a plain file"},
+        {"/dev/zero", "not a plain file"},
+        {content.PathOf("huge.pem"), "larger than 16777216 bytes"},
+        {content.Write("empty.pem", ""), "holds no certificate"},
+        {content.Write("text.pem", "-----BEGIN CERTIFICATE-----\nnot one\n-----END CERTIFICATE-----\n"),
+         "holds no certificate"},
+        {content.PathOf("key.pem"), "holds no certificate"}};
     for (const auto& [file, reason] : cases) {
         const Outcome run = PlayScene(kScene, "", {"--ca-file", file});
         EXPECT_EQ(run.status, 2) << file;
-        EXPECT_EQ(run.output, "The certificates to trust (--ca-file) cannot be read: " + file + ": " + reason + "\n");
+        EXPECT_EQ(run.output, "The certificates to trust (--ca-file) cannot be used: " + file + ": " + reason + "\n");
     }
+    EXPECT_EQ(PlayScene(kScene, "", {"--ca-file", content.PathOf("certificate.pem")}).status, 0);
+}
+
+TEST_F(CommandsTest, PlayRefusesADataFolderThatHoldsTheKeysOrIsInUseByAnotherRun) {
+    const auto playOn = [&](const std::string& folder) {
+        return Orv({"play", "--headless", "--content", content.Path(), "--data", folder, "--script",
+                    home.Write("steps.txt", "")});
+    };
+    PlayScene(kScene, "");
+    for (const std::string& folder : {home.PathOf("orv"), home.Path(), home.PathOf("orv/../orv/")}) {
+        const Outcome run = playOn(folder);
+        EXPECT_EQ(run.status, 2) << folder;
+        EXPECT_EQ(run.output, "The data folder " + folder + " holds the key's folder " + home.PathOf("orv") +
+                                  ", so a copy of it would give the key away: give --data a folder apart from it\n");
+    }
+
+    const std::string fresh = data.PathOf("Yet/To/Be/Made");
+    for (const std::string& folder : {data.Path(), fresh}) {
+        {
+            Engine::Disk::CreateFolder(folder);
+            const Engine::Disk::FolderClaim otherRun(folder);
+            ASSERT_TRUE(otherRun.IsHeld());
+            const Outcome run = playOn(folder);
+            EXPECT_EQ(run.status, 2) << folder;
+            EXPECT_EQ(run.output, "The data folder " + folder +
+                                      " is in use by another run of orv play; give this one another with --data\n");
+        }
+        EXPECT_EQ(playOn(folder).status, 0) << folder;
+        const Engine::Disk::FolderClaim afterwards(folder);
+        EXPECT_TRUE(afterwards.IsHeld()) << "a run holds the folder no longer than it runs";
+    }
+}
+
+TEST_F(CommandsTest, PlaySaysThatItClosedADataFolderOpenToOtherAccounts) {
+    std::filesystem::permissions(data.Path(), std::filesystem::perms::all);
+    const Outcome run = PlayScene(R"([{"name": "Log", "components": [{"type": "DebugCatcher"}]}])", "");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_THAT(run.Lines("[warning] "), ElementsAre("The data folder " + data.Path() +
+                                                     " was open to changes by other accounts; it is now of mode 0700"));
+    EXPECT_EQ(std::filesystem::status(data.Path()).permissions(), std::filesystem::perms::owner_all);
 }
 
 TEST_F(CommandsTest, PoolsOfTemplatesThatCopyOneAnotherAreRefusedByCheckAndPlayAlike) {

@@ -1,4 +1,7 @@
 #include <SDL2/SDL_image.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/MeshRenderer.h"
@@ -136,6 +139,23 @@ TEST_F(PictureStepTest, WritesTheViewBelowTheDataFolderWithoutADisplay) {
     const Picture picture(data.Read("new/folder/view.png"));
     EXPECT_TRUE(picture.Size() == glm::ivec2(1280, 720));
     EXPECT_THAT(picture.At({640 + 180, 360 - 180}), Shows(kRed));
+}
+
+TEST_F(PictureStepTest, WritesNoPictureThroughALinkOutOfTheDataFolderNorIntoOneThatIsNotUsed) {
+    const TempFolder outside;
+    std::filesystem::create_directory_symlink(outside.Path(), data.PathOf("out"));
+    const Outcome throughLink = PlayScene("[]", "picture out/view.png");
+    EXPECT_EQ(throughLink.status, 1);
+    EXPECT_THAT(throughLink.output, HasSubstr("out/view.png: not a place inside the data folder"));
+    EXPECT_THAT(outside.Files(), IsEmpty());
+
+    if (geteuid() != 0) GTEST_SKIP() << "only the superuser can give a folder to another account";
+    std::filesystem::remove(data.PathOf("out"));
+    ASSERT_EQ(chown(data.Path().c_str(), 65534, 65534), 0);
+    const Outcome refused = PlayScene("[]", "picture view.png");
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_THAT(refused.output, HasSubstr("[error] The data folder is not used: " + data.Path()));
+    EXPECT_THAT(data.Files(), IsEmpty());
 }
 
 } // namespace

@@ -1,6 +1,18 @@
 #include "Tests/Support/RecordsService.h"
 
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <openssl/ssl.h>
+#include <pthread.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <thread>
 
 #include "Engine/Services/Http.h"
 #include "Engine/Types/Records.h"
@@ -8,11 +20,54 @@
 #include "Tests/Support/Program.h"
 #include "Tests/Support/Umask.h"
 #include "Tests/Support/WorldTest.h"
+#include "Tools/RecordsService/Crypto.h"
+#include "Tools/RecordsService/Limits.h"
 
 namespace Tests {
 namespace {
 
 using namespace ORV;
+
+/// A client that begins a request over TLS and then only sends a line of header now and then.
+class SlowClient {
+public:
+    explicit SlowClient(int port) : socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        EXPECT_EQ(connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        SSL_set_fd(connection.get(), socket);
+        EXPECT_EQ(SSL_connect(connection.get()), 1);
+        fcntl(socket, F_SETFL, O_NONBLOCK);
+        Send("POST /api/auth/login HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+    }
+    ~SlowClient() { close(socket); }
+
+    void SendLine() { Send("X-Slow: 1\r\n"); }
+
+    /// Whether the service has ended the connection. It never answers before that.
+    bool IsCutOff() const {
+        char byte = 0;
+        if (SSL_read(connection.get(), &byte, 1) > 0) return false;
+        const int error = SSL_get_error(connection.get(), -1);
+        return error != SSL_ERROR_WANT_READ && error != SSL_ERROR_WANT_WRITE;
+    }
+
+private:
+    void Send(std::string_view text) {
+        // A connection that the service has just ended must not end the test with a signal.
+        sigset_t pipeSignal, before;
+        sigemptyset(&pipeSignal);
+        sigaddset(&pipeSignal, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipeSignal, &before);
+        if (!IsCutOff()) SSL_write(connection.get(), text.data(), static_cast<int>(text.size()));
+        timespec none{};
+        while (sigtimedwait(&pipeSignal, nullptr, &none) == SIGPIPE) continue;
+        pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    }
+
+    std::unique_ptr<SSL_CTX, void (*)(SSL_CTX*)> context{SSL_CTX_new(TLS_client_method()), SSL_CTX_free};
+    std::unique_ptr<SSL, void (*)(SSL*)> connection{SSL_new(context.get()), SSL_free};
+    int socket;
+};
 
 class RecordsServiceTest : public WorldTest {
 protected:
@@ -102,6 +157,96 @@ TEST_F(RecordsServiceTest, WhenItCannotStartItSaysWhyInOneSentence) {
         EXPECT_EQ(outcome.status, 1);
         EXPECT_THAT(outcome.Lines(""), ElementsAre(HasSubstr(reason), ""));
     }
+}
+
+TEST_F(RecordsServiceTest, ItStartsOnNoFolderKeyOrCertificateThatAnotherAccountCouldHavePutThere) {
+    const bool superuser = geteuid() == 0; // Only the superuser can give a file to another account.
+    const auto giveAway = [](const std::string& path) { ASSERT_EQ(chown(path.c_str(), 65534, 65534), 0); };
+    const auto withKeys = [](const TempFolder& folder) {
+        Records::MakeCertificate(folder.PathOf("certificate.pem"), folder.PathOf("key.pem"));
+    };
+    struct Case {
+        const char* what;
+        /// Gives the folder to serve and why it is refused.
+        std::function<std::pair<std::string, std::string>(const TempFolder&)> plant;
+        bool needsSuperuser;
+    };
+    const std::vector<Case> cases = {
+        {"a folder that others may write to above it",
+         [](const TempFolder& above) {
+             std::filesystem::permissions(above.Path(), std::filesystem::perms::all);
+             const std::string served = above.PathOf("service");
+             return std::pair(served,
+                              served + ": another account could put a folder in its place, through " + above.Path());
+         },
+         false},
+        {"a key that is a link",
+         [&](const TempFolder& folder) {
+             withKeys(folder);
+             std::filesystem::rename(folder.PathOf("key.pem"), folder.PathOf("elsewhere.pem"));
+             std::filesystem::create_symlink(folder.PathOf("elsewhere.pem"), folder.PathOf("key.pem"));
+             return std::pair(folder.Path(), folder.PathOf("key.pem") + ": not a plain file of this user's own");
+         },
+         false},
+        {"a folder of another account's",
+         [&](const TempFolder& folder) {
+             giveAway(folder.Path());
+             return std::pair(folder.Path(), folder.Path() + ": another account's folder");
+         },
+         true},
+        {"a key of another account's",
+         [&](const TempFolder& folder) {
+             withKeys(folder);
+             giveAway(folder.PathOf("key.pem"));
+             return std::pair(folder.Path(), folder.PathOf("key.pem") + ": not a plain file of this user's own");
+         },
+         true},
+        {"a certificate of another account's",
+         [&](const TempFolder& folder) {
+             withKeys(folder);
+             giveAway(folder.PathOf("certificate.pem"));
+             return std::pair(folder.Path(),
+                              folder.PathOf("certificate.pem") + ": not a plain file of this user's own");
+         },
+         true}};
+    for (const auto& [what, plant, needsSuperuser] : cases) {
+        if (needsSuperuser && !superuser) continue;
+        const TempFolder folder;
+        const auto [served, reason] = plant(folder);
+        // Bounded in time, should it start after all.
+        const Outcome outcome = RunProgram({"timeout", "20", ProgramPath("orv-records"), "--data", served, "--port",
+                                            "0", "--config", content.Write("Service.asset.json", AssetText(*config))});
+        EXPECT_EQ(outcome.status, 1) << what;
+        EXPECT_THAT(outcome.output, HasSubstr(reason)) << what;
+        EXPECT_THAT(folder.Files(), Each(Not(HasSubstr("records")))) << what;
+    }
+}
+
+TEST_F(RecordsServiceTest, SlowRequestsAreCutOffAndLargeOnesRefusedSoThatTheOthersAreStillAnswered) {
+    std::vector<std::unique_ptr<SlowClient>> slow;
+    for (std::size_t count = 0; count < Records::kWorkers; ++count)
+        slow.push_back(std::make_unique<SlowClient>(service.Port()));
+    std::jthread dripping([&](const std::stop_token& stop) {
+        // A line of header every second each, for longer than a request may last.
+        for (int second = 0; second < 3 * Records::kLongestRequest.count() && !stop.stop_requested(); ++second) {
+            for (const auto& client : slow) client->SendLine();
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::seconds(1)); // So that they hold every worker.
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(
+        Ask(ServicePath::kLogin, ToJson(LoginRequest{config->systemEmail, config->systemPassword}))->Succeeded());
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_GT(waited, Records::kLongestRequest / 2) << "the slow ones held every worker until they were cut off";
+    EXPECT_LT(waited, Records::kLongestRequest + std::chrono::seconds(5));
+    EXPECT_THAT(slow, Each(Pointee(Property(&SlowClient::IsCutOff, true))));
+    dripping.request_stop();
+
+    const std::string large(Records::kLargestRequest + 1, ' ');
+    EXPECT_EQ(Ask(ServicePath::kLogin, large)->Error(), "HTTP status 413");
+    EXPECT_EQ(Ask(ServicePath::kLogin, large.substr(1))->Error(), "HTTP status 400");
 }
 
 } // namespace

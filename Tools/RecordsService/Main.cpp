@@ -1,4 +1,6 @@
 #include <CLI/CLI.hpp>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -11,7 +13,9 @@
 #include "Engine/Types/Records.h"
 #include "Runtime/Reporting/ORVDatabaseConfig.h"
 #include "Tools/RecordsService/Api.h"
+#include "Tools/RecordsService/ConnectionDeadline.h"
 #include "Tools/RecordsService/Crypto.h"
+#include "Tools/RecordsService/Limits.h"
 
 namespace {
 
@@ -20,7 +24,7 @@ using namespace std::chrono_literals;
 
 constexpr const char* kHost = "127.0.0.1";
 constexpr int kHighestPort = 65535;
-constexpr std::size_t kLargestRequest = 64 << 20;
+constexpr std::size_t kLargestKey = 64 << 10;
 constexpr const char* kDefaultConfig = "Assets/Service.asset.json";
 
 /// The project's own configuration: below the current folder, or else below the folder that holds this
@@ -86,16 +90,48 @@ void ListenUntilSignalled(httplib::Server& server, int port) {
     server.stop();
 }
 
+/// Its key signs the tokens and its certificate receives the system password, so what another account
+/// could have put in their place is refused: a folder of that account's, or one that it could replace
+/// through a folder above it. One of this user's own that others could write to is closed to them.
+void CheckFolder(const std::string& folder) {
+    switch (Disk::CheckFolder(folder)) {
+    case Disk::Folder::Foreign:
+        throw std::runtime_error(folder + ": another account's folder");
+    case Disk::Folder::Exposed:
+        throw std::runtime_error(folder + ": another account could put a folder in its place, through " +
+                                 Disk::ExposingFolder(folder));
+    case Disk::Folder::Tightened:
+        std::cerr << Format("orv-records: {0} was open to changes by other accounts; it is now of mode 0700\n", folder);
+        break;
+    case Disk::Folder::Missing:
+    case Disk::Folder::Own:
+        break;
+    }
+}
+
+/// Whether `file` is there; throws unless it is a plain file of this user's own, under that one name.
+bool IsOwnFile(const std::string& file) {
+    struct stat found {};
+    if (lstat(file.c_str(), &found) != 0) return false;
+    if (S_ISREG(found.st_mode) && found.st_uid == geteuid() && found.st_nlink == 1) return true;
+    throw std::runtime_error(file + ": not a plain file of this user's own; delete it to get a new one");
+}
+
 void Serve(const ORV::ORVDatabaseConfig& config, const std::string& folder, int port) {
     const std::string certificateFile = folder + "/certificate.pem";
     const std::string keyFile = folder + "/key.pem";
-    if (!Disk::IsFile(certificateFile) || !Disk::IsFile(keyFile)) Records::MakeCertificate(certificateFile, keyFile);
+    CheckFolder(folder);
+    const bool hasCertificate = IsOwnFile(certificateFile);
+    if (!IsOwnFile(keyFile) || !hasCertificate) Records::MakeCertificate(certificateFile, keyFile);
 
-    Records::Api api(folder + "/records", Disk::Read(keyFile), {"System", config.systemEmail, config.systemPassword});
+    Records::Api api(folder + "/records", Disk::ReadPlainFile(keyFile, kLargestKey),
+                     {"System", config.systemEmail, config.systemPassword});
     httplib::SSLServer server(certificateFile.c_str(), keyFile.c_str());
     if (!server.is_valid()) throw std::runtime_error(certificateFile + ": not usable; delete it to get a new one");
-    server.set_payload_max_length(kLargestRequest);
+    server.new_task_queue = [] { return new httplib::ThreadPool(Records::kWorkers); };
+    server.set_payload_max_length(Records::kLargestRequest);
     server.set_keep_alive_max_count(1); // An idle connection would hold up the stop.
+    const Records::ConnectionDeadline deadline(server, Records::kLongestRequest);
     api.ServeOn(server);
     ListenUntilSignalled(server, Bind(server, port));
 }

@@ -1,12 +1,15 @@
 #include "Engine/Services/Files.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
 
+#include "Engine/Core/Text.h"
 #include "Engine/Services/Preferences.h"
+#include "Tests/Support/AtOnce.h"
 #include "Tests/Support/Umask.h"
 #include "Tests/Support/WorldTest.h"
 
@@ -92,6 +95,19 @@ TEST_F(FilesTest, ACreationNeverTakesThePlaceOfWhatLiesThere) {
     }
 }
 
+TEST_F(FilesTest, RunsThatWriteANewFileUnderOneNameAtOnceEachKeepTheirOwn) {
+    constexpr int kRuns = 6;
+    for (const char* name : {"report.txt", "Reports/report.txt"}) {
+        const std::vector<std::string> written =
+            RunAtOnce(kRuns, [&](int run) { return Use<Files>().WriteNew(name, ToText(run)); });
+        ASSERT_THAT(written, SizeIs(kRuns));
+        std::vector<std::string> texts;
+        for (const std::string& path : written) texts.push_back(Disk::Read(path));
+        EXPECT_THAT(texts, UnorderedElementsAre("0", "1", "2", "3", "4", "5")) << name;
+        EXPECT_THAT(data.Files(Split(name, '.').front()), SizeIs(kRuns)) << name;
+    }
+}
+
 TEST_F(FilesTest, PreferencesOutliveTheProcessAndAnUnreadableFileIsKeptAsideForTheUserAlone) {
     fs::permissions(data.Write("preferences.json", "{cut off"), fs::perms::others_read, fs::perm_options::add);
     Use<Preferences>().Set("student", "José");
@@ -129,6 +145,46 @@ TEST_F(FilesTest, ADataFolderOpenToOtherAccountsIsClosedToThemAndAnotherAccounts
     EXPECT_THROW(files.Write("b.json", "ours"), FileError);
     EXPECT_THAT(Errors(), ElementsAre("The data folder is not used: " + data.Path() + ": another account's folder"));
     EXPECT_THAT(data.Files(), ElementsAre("a.json"));
+}
+
+TEST_F(FilesTest, ADataFolderThatAnotherAccountCouldReplaceThroughAFolderAboveItIsNotUsed) {
+    if (geteuid() != 0) GTEST_SKIP() << "only the superuser can give a folder to another account";
+    struct Above {
+        const char* what;
+        uid_t owner;
+        mode_t mode;
+        bool used;
+    };
+    const std::vector<Above> cases = {{"another account's", 65534, 0755, false},
+                                      {"open to all", 0, 0777, false},
+                                      {"open to its group", 0, 0775, false},
+                                      {"another account's, sticky", 65534, 01777, false},
+                                      {"the superuser's, sticky", 0, 01777, true}};
+    for (const auto& [what, owner, mode, used] : cases) {
+        const TempFolder above;
+        ASSERT_EQ(chown(above.Path().c_str(), owner, owner), 0);
+        ASSERT_EQ(chmod(above.Path().c_str(), mode), 0);
+        fs::create_directory(above.PathOf("Data"));
+        for (const char* folder : {"Data", "Yet/To/Be/Made"}) {
+            settings.dataFolder = above.PathOf(folder);
+            Restart();
+            const Files& files = Use<Files>();
+            if (used) {
+                files.Write("a.json", "ours");
+                EXPECT_EQ(above.Read(std::string(folder) + "/a.json"), "ours") << what << ", " << folder;
+                EXPECT_THAT(Errors(), IsEmpty()) << what << ", " << folder;
+            } else {
+                EXPECT_FALSE(files.Exists("a.json")) << what;
+                EXPECT_THROW(files.Write("a.json", "ours"), FileError) << what << ", " << folder;
+                EXPECT_THAT(Errors(),
+                            ElementsAre("The data folder is not used: " + settings.dataFolder +
+                                        ": another account could put a folder in its place, through " + above.Path()))
+                    << what << ", " << folder;
+                EXPECT_THAT(above.Files(), IsEmpty()) << what << ", " << folder;
+            }
+            ClearLog();
+        }
+    }
 }
 
 } // namespace

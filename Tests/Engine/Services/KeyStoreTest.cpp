@@ -1,13 +1,11 @@
 #include "Engine/Services/KeyStore.h"
 
-#include <sys/prctl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 
 #include "Engine/Core/Text.h"
+#include "Tests/Support/AtOnce.h"
 #include "Tests/Support/Umask.h"
 #include "Tests/Support/WorldTest.h"
 
@@ -58,14 +56,22 @@ TEST_F(KeyStoreTest, ATextOfTheEarlierFormIsRevealedWhereverItLies) {
     EXPECT_THAT(Logged(), IsEmpty());
 }
 
-TEST_F(KeyStoreTest, ADamagedKeyIsKeptAsideForTheUserAloneAndReplaced) {
+TEST_F(KeyStoreTest, EachDamagedKeyIsKeptAsideUnderANameOfItsOwnForTheUserAloneAndReplaced) {
     const std::string sealed = Use<KeyStore>().Protect("4821", kPlace);
-    fs::permissions(state.Write("secrets.key", "short"), fs::perms::others_read, fs::perm_options::add);
-    Restart();
-    EXPECT_EQ(Use<KeyStore>().Reveal(Use<KeyStore>().Protect("7305", kPlace), kPlace), "7305");
-    EXPECT_EQ(Use<KeyStore>().Reveal(sealed, kPlace), std::nullopt);
-    EXPECT_EQ(state.Read("secrets.key.unreadable"), "short");
-    EXPECT_EQ(fs::status(state.PathOf("secrets.key.unreadable")).permissions(), kOwnerOnly);
+    const std::vector<std::string> asides = {"secrets.key.unreadable", "secrets.key_2.unreadable"};
+    for (const std::string& aside : asides) {
+        fs::permissions(state.Write("secrets.key", "cut short: " + aside), fs::perms::others_read,
+                        fs::perm_options::add);
+        Restart();
+        EXPECT_EQ(Use<KeyStore>().Reveal(Use<KeyStore>().Protect("7305", kPlace), kPlace), "7305");
+        EXPECT_EQ(Use<KeyStore>().Reveal(sealed, kPlace), std::nullopt);
+        EXPECT_THAT(Warnings(), ElementsAre("The key that could not be used is set aside as " + state.PathOf(aside)));
+        ClearLog();
+    }
+    for (const std::string& aside : asides) {
+        EXPECT_EQ(state.Read(aside), "cut short: " + aside);
+        EXPECT_EQ(fs::status(state.PathOf(aside)).permissions(), kOwnerOnly) << aside;
+    }
 }
 
 TEST_F(KeyStoreTest, AKeyThatIsALinkOfEitherKindOrAnotherUsersIsNeverUsed) {
@@ -131,6 +137,27 @@ TEST_F(KeyStoreTest, AKeyFolderOpenToOtherAccountsIsClosedToThemAndAnotherAccoun
     EXPECT_EQ(state.Read("secrets.key"), key);
 }
 
+TEST_F(KeyStoreTest, NoKeyIsReadOrMadeInAFolderThatAnotherAccountCouldReplaceThroughOneAboveIt) {
+    if (geteuid() != 0) GTEST_SKIP() << "only the superuser can give a folder to another account";
+    const std::string sealed = Use<KeyStore>().Protect("4821", kPlace);
+    const TempFolder above;
+    fs::create_directory(above.PathOf("orv"));
+    fs::copy_file(state.PathOf("secrets.key"), above.PathOf("orv/secrets.key"));
+    ASSERT_EQ(chown(above.Path().c_str(), 65534, 65534), 0);
+    for (const char* folder : {"orv", "new/orv"}) {
+        settings.stateFolder = above.PathOf(folder);
+        Restart();
+        EXPECT_EQ(Use<KeyStore>().Reveal(sealed, kPlace), std::nullopt) << folder;
+        EXPECT_THROW(Use<KeyStore>().Protect("7305", kPlace), FileError) << folder;
+        EXPECT_THAT(Errors(),
+                    ElementsAre("Another account could put a folder in place of the key's folder " +
+                                settings.stateFolder + ", through " + above.Path() + ", and no key in it is used"))
+            << folder;
+        EXPECT_THAT(above.Files(), ElementsAre("orv/secrets.key")) << folder;
+        ClearLog();
+    }
+}
+
 TEST_F(KeyStoreTest, RunsThatStartTogetherWithoutAKeyAllUseTheFirstOneMade) {
     constexpr int kRounds = 5;
     constexpr int kRuns = 6;
@@ -138,40 +165,10 @@ TEST_F(KeyStoreTest, RunsThatStartTogetherWithoutAKeyAllUseTheFirstOneMade) {
         fs::remove_all(state.PathOf("orv"));
         settings.stateFolder = state.PathOf("orv");
         Restart();
-        int gate[2], results[2];
-        ASSERT_EQ(pipe(gate), 0);
-        ASSERT_EQ(pipe(results), 0);
-        for (int run = 0; run < kRuns; ++run) {
-            if (fork() != 0) continue;
-            // Each run protects its secret the moment the gate opens, in a world of its own on the same folders.
-            prctl(PR_SET_PDEATHSIG, SIGKILL);
-            close(gate[1]);
-            char ignored = 0;
-            const bool opened = read(gate[0], &ignored, 1) == 0;
-            std::string sealed;
-            try {
-                sealed = Use<KeyStore>().Protect(ToText(run), kPlace) + "\n";
-            } catch (const FileError& error) {
-                sealed = std::string("failed: ") + error.what() + "\n";
-            }
-            _exit(opened && write(results[1], sealed.data(), sealed.size()) == CountOf(sealed) ? 0 : 1);
-        }
-        close(gate[0]);
-        close(gate[1]);
-        close(results[1]);
-        int status = 0;
-        for (int run = 0; run < kRuns; ++run) {
-            wait(&status);
-            EXPECT_EQ(status, 0);
-        }
-        std::string sealed;
-        std::array<char, 4096> block{};
-        for (ssize_t count; (count = read(results[0], block.data(), block.size())) > 0;)
-            sealed.append(block.data(), count);
-        close(results[0]);
-
+        // Each run protects its secret the moment the gate opens, in a world of its own on the same folders.
+        const std::vector<std::string> texts =
+            RunAtOnce(kRuns, [&](int run) { return Use<KeyStore>().Protect(ToText(run), kPlace); });
         Restart();
-        const std::vector<std::string> texts = Split(Trim(sealed), '\n');
         ASSERT_THAT(texts, SizeIs(kRuns));
         std::vector<std::string> revealed;
         for (const std::string& text : texts) revealed.push_back(Use<KeyStore>().Reveal(text, kPlace).value_or(text));
