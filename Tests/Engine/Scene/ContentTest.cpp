@@ -2,27 +2,28 @@
 
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/Text.h"
+#include "Engine/Graphics/LineRenderer.h"
 #include "Engine/Graphics/MeshRenderer.h"
 #include "Tests/Engine/Scene/Probe.h"
 
 namespace Tests {
 namespace {
 
-/// Needs a source beside it, and so does a type that includes its table.
-class Speaker : public Component {
+/// Needs a renderer beside it, a mesh renderer where none is given, and so does a type that includes its table.
+class Shown : public Component {
 public:
-    static void Describe(Type<Speaker>& type) { type.Requires<AudioSource>(); }
+    static void Describe(Type<Shown>& type) { type.Requires<Renderer, MeshRenderer>(); }
 };
 
-class LoudSpeaker final : public Speaker {
+class Lit final : public Shown {
 public:
-    static void Describe(Type<LoudSpeaker>& type) { type.Include<Speaker>(); }
+    static void Describe(Type<Lit>& type) { type.Include<Shown>(); }
 };
 
 class ContentTest : public ProbeTest {
 protected:
     ContentTest() {
-        types.Add<LoudSpeaker>();
+        types.Add<Lit>();
         content.Write("Pen.template.json", R"({"name": "Pen", "position": [0, 1, 0], "components": [
             {"type": "Probe", "other": "Pen/Tip", "onNumber": [{"target": "Tip", "call": "Probe.Count"}]}],
             "children": [{"name": "Tip", "components": [{"type": "Probe"}]}]})");
@@ -93,11 +94,14 @@ TEST_F(ContentTest, APlacedTemplateCanBeRenamedAmendedAndReferredInto) {
 }
 
 TEST_F(ContentTest, WhatAComponentRequiresIsAddedOnceTheSceneHasAmendedItsObject) {
-    content.Write("Box.template.json", R"({"name": "Box", "components": [{"type": "LoudSpeaker"}]})");
-    LoadScene(R"([{"name": "Bare", "components": [{"type": "LoudSpeaker"}]},
-                  {"name": "Box", "from": "Box.template.json", "components": [{"type": "AudioSource", "volume": 0.5}]}])");
-    EXPECT_THAT(At("Bare").GetComponents<AudioSource>(), SizeIs(1));
-    EXPECT_THAT(At("Box").GetComponents<AudioSource>(), ElementsAre(Field(&AudioSource::volume, 0.5f)));
+    content.Write("Box.template.json", R"({"name": "Box", "components": [{"type": "Lit"}]})");
+    LoadScene(R"([{"name": "Bare", "components": [{"type": "Lit"}]},
+                  {"name": "Cube", "from": "Box.template.json", "components": [{"type": "MeshRenderer", "mesh": "Cube"}]},
+                  {"name": "Line", "from": "Box.template.json", "components": [{"type": "LineRenderer"}]}])");
+    EXPECT_THAT(At("Bare").GetComponents<Renderer>(), ElementsAre(&At<MeshRenderer>("Bare")));
+    EXPECT_THAT(At("Cube").GetComponents<Renderer>(), ElementsAre(&At<MeshRenderer>("Cube")));
+    EXPECT_EQ(At<MeshRenderer>("Cube").mesh, Mesh::Of(Mesh::Shape::Cube));
+    EXPECT_THAT(At("Line").GetComponents<Renderer>(), ElementsAre(&At<LineRenderer>("Line")));
 }
 
 TEST_F(ContentTest, AnAssetIsSharedUntilARendererAsksForItsOwn) {
