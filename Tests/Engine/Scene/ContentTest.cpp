@@ -176,6 +176,31 @@ TEST_F(ContentTest, TextThatIsNotSaneJsonIsRefused) {
     for (const auto& [scene, problem] : cases) EXPECT_THAT(Check(scene), ElementsAre(HasSubstr(problem)));
 }
 
+TEST_F(ContentTest, AKeyWrittenTwiceInOneObjectIsRefusedByLineAndKeyInEveryFile) {
+    content.Write("Red.asset.json",
+                  "{\"type\": \"Material\",\r\n \"colors\": {\"_Color\": [1, 0, 0], \"_Color\": [0, 1, 0]}}");
+    content.Write("Box.template.json",
+                  R"({"name": "Box", "children": [{"name": "Lid"}, {"name": "Lid", "name": "Top"}]})");
+    const std::string scene = "\xEF\xBB\xBF{\"objects\": [\r\n"
+                              "\t{\"name\": \"B\u00e4nk\", \"from\": \"Box.template.json\", \"components\": [\r\n"
+                              "\t  {\"type\": \"Probe\", \"onCreate\": [{\"target\": \"Lid\", \"call\": \"Probe.Say\", "
+                              "\"argument\": \"a\", \"argument\": \"b\"}]}]},\r\n"
+                              "\t{\"name\": \"Bench\", \"na\\\"me\": 1, \"na\\\"me\": 2, \"na\\u0022me\": 3}]}";
+    EXPECT_THAT(Check(scene),
+                ElementsAre("Box.template.json: line 1, column 63: the key 'name' is written twice in one object",
+                            "Red.asset.json: line 2, column 34: the key '_Color' is written twice in one object",
+                            "S.scene.json: line 3, column 91: the key 'argument' is written twice in one object",
+                            "S.scene.json: line 4, column 33: the key 'na\"me' is written twice in one object",
+                            "S.scene.json: line 4, column 46: the key 'na\"me' is written twice in one object"));
+    EXPECT_THROW(LoadScene(R"([{"name": "Bench", "active": true, "active": false}])", "P"), std::runtime_error);
+    EXPECT_THAT(Errors(),
+                ElementsAre(StartsWith("P.scene.json: line 1, column 48: the key 'active' is written twice")));
+
+    content.Write("project.json", R"({"scenes": ["S.scene.json"], "scenes": []})");
+    EXPECT_THAT(Content(types, content.Path()).Check(),
+                ElementsAre("project.json: line 1, column 30: the key 'scenes' is written twice in one object"));
+}
+
 TEST_F(ContentTest, ATemplateThatContainsItselfAndALinkOutOfTheFolderAreRefused) {
     content.Write("Egg.template.json", R"({"children": [{"name": "Hen", "from": "Hen.template.json"}]})");
     content.Write("Hen.template.json", R"({"from": "Egg.template.json"})");
