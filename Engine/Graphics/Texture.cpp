@@ -1,10 +1,87 @@
 #include "Engine/Graphics/Texture.h"
 
 #include <algorithm>
+#include <array>
 
+#include "Engine/Core/Format.h"
 #include "Engine/Types/MediaFile.h"
 
 namespace Engine {
+namespace {
+
+constexpr std::string_view kPngSignature("\x89PNG\r\n\x1A\n", 8);
+
+std::uint32_t BigAt(std::string_view bytes, std::size_t offset, std::size_t size = 4) {
+    return NumberAt(bytes, offset, size, ByteOrder::MostFirst);
+}
+
+/// The check sum of a PNG chunk.
+std::uint32_t Crc32(std::string_view bytes) {
+    static const std::array<std::uint32_t, 256> table = [] {
+        std::array<std::uint32_t, 256> entries{};
+        for (std::uint32_t n = 0; n < 256; ++n) {
+            std::uint32_t c = n;
+            for (int bit = 0; bit < 8; ++bit) c = c & 1 ? 0xEDB88320 ^ (c >> 1) : c >> 1;
+            entries[n] = c;
+        }
+        return entries;
+    }();
+    std::uint32_t crc = 0xFFFFFFFF;
+    for (const char byte : bytes) crc = table[(crc ^ static_cast<unsigned char>(byte)) & 0xFF] ^ (crc >> 8);
+    return crc ^ 0xFFFFFFFF;
+}
+
+/// Why a PNG picture cannot be decoded, else nothing. A damaged chunk that the picture can do without (one whose
+/// type begins in lower case) is skipped by the decoder, and so here.
+std::optional<std::string> PngFault(std::string_view bytes) {
+    if (!bytes.starts_with(kPngSignature)) return "its PNG signature is damaged";
+    bool hasData = false;
+    for (std::size_t chunk = kPngSignature.size(); chunk + 12 <= bytes.size();) {
+        const std::uint32_t length = BigAt(bytes, chunk);
+        if (length > bytes.size() - chunk - 12) break;
+        const std::string_view type = bytes.substr(chunk + 4, 4);
+        const bool isCritical = type[0] >= 'A' && type[0] <= 'Z';
+        if (isCritical && Crc32(bytes.substr(chunk + 4, 4 + length)) != BigAt(bytes, chunk + 8 + length))
+            return Format("its PNG chunk '{0}' is damaged", type);
+        if (chunk == kPngSignature.size() &&
+            (type != "IHDR" || length != 13 || BigAt(bytes, chunk + 8) == 0 || BigAt(bytes, chunk + 12) == 0))
+            return "its PNG header is damaged";
+        if (type == "IDAT") hasData = true;
+        if (type == "IEND") return hasData ? std::nullopt : std::optional<std::string>("it holds no image data");
+        chunk += 12 + length;
+    }
+    return "the PNG file ends early";
+}
+
+/// Why a JPEG picture cannot be decoded, else nothing: its segments must follow one another up to the end of the
+/// image, and the coded data of a scan runs to the next marker.
+std::optional<std::string> JpegFault(std::string_view bytes) {
+    bool hasScan = false;
+    for (std::size_t at = 2; at < bytes.size();) {
+        if (bytes[at] != '\xFF') return "a JPEG segment is damaged";
+        while (at < bytes.size() && bytes[at] == '\xFF') ++at;
+        if (at == bytes.size()) break;
+        const auto marker = static_cast<unsigned char>(bytes[at++]);
+        if (marker == 0xD9) return hasScan ? std::nullopt : std::optional<std::string>("it holds no image data");
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;
+        const std::uint32_t length = BigAt(bytes, at, 2);
+        if (at + 2 > bytes.size() || length > bytes.size() - at) break;
+        if (length < 2) return "a JPEG segment is damaged";
+        at += length;
+        if (marker != 0xDA) continue;
+        hasScan = true;
+        // A 0xFF in coded data is followed by 0, or by a restart marker.
+        for (at = bytes.find('\xFF', at); at != std::string_view::npos && at + 1 < bytes.size();
+             at = bytes.find('\xFF', at + 1)) {
+            const auto next = static_cast<unsigned char>(bytes[at + 1]);
+            if (next != 0 && (next < 0xD0 || next > 0xD7)) break;
+        }
+        if (at == std::string_view::npos) break;
+    }
+    return "the JPEG file ends early";
+}
+
+} // namespace
 
 Pixel Pixel::From(Color color) {
     const auto channel = [](float value) { return static_cast<std::uint8_t>(std::lrint(Clamp01(value) * 255)); };
@@ -29,8 +106,14 @@ Texture::Texture(int wantedWidth, int wantedHeight, Color fill)
 std::shared_ptr<Texture> Texture::Open(const std::string& path, Reader& reader) {
     const std::optional<MediaFile> media = MediaFile::Open(path, reader);
     if (!media) return nullptr;
-    if (media->bytes.starts_with("\x89PNG") || media->bytes.starts_with("\xFF\xD8\xFF")) return media->As<Texture>();
-    reader.Fail("'{0}' is not a PNG or JPEG picture", path);
+    const bool isPng = media->bytes.starts_with("\x89PNG");
+    if (!isPng && !media->bytes.starts_with("\xFF\xD8\xFF")) {
+        reader.Fail("'{0}' is not a PNG or JPEG picture", path);
+        return nullptr;
+    }
+    const std::optional<std::string> fault = isPng ? PngFault(media->bytes) : JpegFault(media->bytes);
+    if (!fault) return media->As<Texture>();
+    reader.Fail("'{0}' cannot be shown: {1}", path, *fault);
     return nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "Engine/Audio/AudioSource.h"
+#include "Engine/Core/Disk.h"
 #include "Engine/Core/Text.h"
 #include "Engine/Graphics/LineRenderer.h"
 #include "Engine/Graphics/MeshRenderer.h"
@@ -126,6 +127,38 @@ TEST_F(ContentTest, AClipPlaysForTheLengthOfItsFile) {
     EXPECT_TRUE(At<AudioSource>("A").IsPlaying());
     Advance(0.04f);
     EXPECT_FALSE(At<AudioSource>("A").IsPlaying());
+}
+
+TEST_F(ContentTest, APictureOrClipThatDoesNotDecodeIsRefusedAndOneWithAFlawThatPlayerSkipsPasses) {
+    const auto changed = [](std::string bytes, std::size_t at, std::string_view with, std::size_t replaced = 1) {
+        return bytes.replace(at, replaced, with);
+    };
+    const std::string png = Disk::Read("Assets/_Module1/Data/Pictures/Fold.png");
+    const std::string jpeg = Disk::Read("Assets/Lobby/Previews/Guided.jpg");
+    const std::string ogg = Disk::Read("Assets/Shared/Sounds/Done.ogg");
+    const std::string wav = Disk::Read("Assets/Shared/Sounds/Click.wav");
+    const std::string badNote("\0\0\0\1tEXtx\0\0\0\0", 13); // A note whose check sum is wrong.
+    const std::size_t wavEncoding = wav.find("fmt ") + 8;
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"F.png", png.substr(0, png.size() / 2), "cannot be shown: the PNG file ends early"},
+        {"F.png", changed(png, png.find("IDAT") + 50, "?"), "cannot be shown: its PNG chunk 'IDAT' is damaged"},
+        {"F.png", changed(png, 33, badNote, 0), ""},
+        {"F.jpg", jpeg.substr(0, jpeg.size() - 2), "cannot be shown: the JPEG file ends early"},
+        {"F.jpg", jpeg + "trailing bytes", ""},
+        {"F.ogg", ogg.substr(0, ogg.size() - 1), "cannot be played: the Ogg file ends early"},
+        {"F.ogg", changed(ogg, ogg.size() / 2, "?"), "cannot be played: its Ogg page 2 is damaged"},
+        {"F.wav", changed(wav, wavEncoding, "\x55"), "cannot be played: its WAV encoding 85 is not one that plays"},
+        {"F.wav", wav.substr(0, wav.size() - 10), ""},
+    };
+    for (const auto& [file, bytes, problem] : cases) {
+        content.Write(file, bytes);
+        const bool isPicture = file.ends_with(".png") || file.ends_with(".jpg");
+        const std::string place = isPicture ? "Image.picture" : "AudioSource.clip";
+        const Problems problems = CheckComponent(
+            Format(R"({"type": "{0}", "{1}": "{2}"})", Split(place, '.')[0], Split(place, '.')[1], file));
+        if (problem.empty()) EXPECT_THAT(problems, IsEmpty()) << file;
+        else EXPECT_THAT(problems, ElementsAre(Format("S.scene.json: Bench.{0}: '{1}' {2}", place, file, problem)));
+    }
 }
 
 TEST_F(ContentTest, EachMistakeIsNamedWithItsFilePlaceAndNearestName) {
