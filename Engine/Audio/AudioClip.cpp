@@ -72,11 +72,11 @@ std::uint32_t OggCrc(std::string_view page) {
     return crc;
 }
 
-/// Why an Ogg clip cannot be decoded, else nothing: its pages follow one another, whole and undamaged.
+/// Why an Ogg clip cannot be decoded, else nothing: its pages follow one another, whole and undamaged, as their
+/// check sums show.
 std::optional<std::string> OggFault(std::string_view bytes) {
     int number = 1;
     for (std::size_t page = 0; page < bytes.size(); ++number) {
-        if (bytes.substr(page, 4) != "OggS") return Format("its Ogg page {0} is damaged", number);
         const std::size_t segments = page + 27 <= bytes.size() ? static_cast<unsigned char>(bytes[page + 26]) : 0;
         if (page + 27 + segments > bytes.size()) return "the Ogg file ends early";
         std::size_t size = 27 + segments;

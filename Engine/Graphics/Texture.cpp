@@ -43,9 +43,7 @@ std::optional<std::string> PngFault(std::string_view bytes) {
         const bool isCritical = type[0] >= 'A' && type[0] <= 'Z';
         if (isCritical && Crc32(bytes.substr(chunk + 4, 4 + length)) != BigAt(bytes, chunk + 8 + length))
             return Format("its PNG chunk '{0}' is damaged", type);
-        if (chunk == kPngSignature.size() &&
-            (type != "IHDR" || length != 13 || BigAt(bytes, chunk + 8) == 0 || BigAt(bytes, chunk + 12) == 0))
-            return "its PNG header is damaged";
+        if (chunk == kPngSignature.size() && type != "IHDR") return "its PNG header is missing";
         if (type == "IDAT") hasData = true;
         if (type == "IEND") return hasData ? std::nullopt : std::optional<std::string>("it holds no image data");
         chunk += 12 + length;
@@ -66,7 +64,6 @@ std::optional<std::string> JpegFault(std::string_view bytes) {
         if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;
         const std::uint32_t length = BigAt(bytes, at, 2);
         if (at + 2 > bytes.size() || length > bytes.size() - at) break;
-        if (length < 2) return "a JPEG segment is damaged";
         at += length;
         if (marker != 0xDA) continue;
         hasScan = true;

@@ -142,12 +142,18 @@ TEST_F(ContentTest, APictureOrClipThatDoesNotDecodeIsRefusedAndOneWithAFlawThatP
     const std::tuple<std::string, std::string, std::string> cases[] = {
         {"F.png", png.substr(0, png.size() / 2), "cannot be shown: the PNG file ends early"},
         {"F.png", changed(png, png.find("IDAT") + 50, "?"), "cannot be shown: its PNG chunk 'IDAT' is damaged"},
+        {"F.png", png.substr(0, 8) + png.substr(png.size() - 12), "cannot be shown: its PNG header is missing"},
+        {"F.png", png.substr(0, 33) + png.substr(png.size() - 12), "cannot be shown: it holds no image data"},
         {"F.png", changed(png, 33, badNote, 0), ""},
         {"F.jpg", jpeg.substr(0, jpeg.size() - 2), "cannot be shown: the JPEG file ends early"},
+        {"F.jpg", changed(jpeg, 4, std::string("\0\2", 2), 2), "cannot be shown: a JPEG segment is damaged"},
+        {"F.jpg", jpeg.substr(0, 2) + "\xFF\xD9", "cannot be shown: it holds no image data"},
         {"F.jpg", jpeg + "trailing bytes", ""},
         {"F.ogg", ogg.substr(0, ogg.size() - 1), "cannot be played: the Ogg file ends early"},
         {"F.ogg", changed(ogg, ogg.size() / 2, "?"), "cannot be played: its Ogg page 2 is damaged"},
         {"F.wav", changed(wav, wavEncoding, "\x55"), "cannot be played: its WAV encoding 85 is not one that plays"},
+        {"F.wav", changed(wav, wavEncoding + 2, std::string(2, '\0'), 2),
+         "cannot be played: its WAV format is damaged"},
         {"F.wav", wav.substr(0, wav.size() - 10), ""},
     };
     for (const auto& [file, bytes, problem] : cases) {
