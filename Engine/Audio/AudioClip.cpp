@@ -72,15 +72,21 @@ std::uint32_t OggCrc(std::string_view page) {
     return crc;
 }
 
-/// Why an Ogg clip cannot be decoded, else nothing: its pages follow one another, whole and undamaged, as their
-/// check sums show.
+/// Why an Ogg Vorbis clip cannot be decoded, else nothing: the pages that hold its three header packets must be
+/// whole and undamaged, as their check sums show. The decoder skips a damaged page of sound, and plays a clip that
+/// is cut short as far as it goes.
 std::optional<std::string> OggFault(std::string_view bytes) {
-    int number = 1;
-    for (std::size_t page = 0; page < bytes.size(); ++number) {
+    constexpr int kHeaders = 3;
+    int packets = 0;
+    for (std::size_t page = 0, number = 1; packets < kHeaders; ++number) {
         const std::size_t segments = page + 27 <= bytes.size() ? static_cast<unsigned char>(bytes[page + 26]) : 0;
         if (page + 27 + segments > bytes.size()) return "the Ogg file ends early";
         std::size_t size = 27 + segments;
-        for (std::size_t i = 0; i < segments; ++i) size += static_cast<unsigned char>(bytes[page + 27 + i]);
+        for (std::size_t i = 0; i < segments; ++i) {
+            const auto lacing = static_cast<unsigned char>(bytes[page + 27 + i]);
+            size += lacing;
+            if (lacing < 255) ++packets; // A packet ends with a lacing value below 255.
+        }
         if (size > bytes.size() - page) return "the Ogg file ends early";
         if (OggCrc(bytes.substr(page, size)) != NumberAt(bytes, page + 22))
             return Format("its Ogg page {0} is damaged", number);

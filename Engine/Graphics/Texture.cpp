@@ -31,49 +31,42 @@ std::uint32_t Crc32(std::string_view bytes) {
     return crc ^ 0xFFFFFFFF;
 }
 
-/// Why a PNG picture cannot be decoded, else nothing. A damaged chunk that the picture can do without (one whose
-/// type begins in lower case) is skipped by the decoder, and so here.
+/// Why a PNG picture cannot be decoded, else nothing. The decoder skips a damaged chunk that the picture can do
+/// without (one whose type begins in lower case), and the end of the file once the image data is whole.
 std::optional<std::string> PngFault(std::string_view bytes) {
     if (!bytes.starts_with(kPngSignature)) return "its PNG signature is damaged";
     bool hasData = false;
-    for (std::size_t chunk = kPngSignature.size(); chunk + 12 <= bytes.size();) {
+    for (std::size_t chunk = kPngSignature.size(); chunk < bytes.size();) {
         const std::uint32_t length = BigAt(bytes, chunk);
-        if (length > bytes.size() - chunk - 12) break;
         const std::string_view type = bytes.substr(chunk + 4, 4);
-        const bool isCritical = type[0] >= 'A' && type[0] <= 'Z';
+        const bool isCritical = type.size() == 4 && type[0] >= 'A' && type[0] <= 'Z';
+        const bool isWhole = chunk + 12 <= bytes.size() && length <= bytes.size() - chunk - 12;
+        if (chunk == kPngSignature.size() && type != "IHDR") return "its PNG header is missing";
+        if (type == "IEND" || (hasData && type != "IDAT" && !isWhole)) break;
+        if (!isWhole) return "the PNG file ends early";
         if (isCritical && Crc32(bytes.substr(chunk + 4, 4 + length)) != BigAt(bytes, chunk + 8 + length))
             return Format("its PNG chunk '{0}' is damaged", type);
-        if (chunk == kPngSignature.size() && type != "IHDR") return "its PNG header is missing";
         if (type == "IDAT") hasData = true;
-        if (type == "IEND") return hasData ? std::nullopt : std::optional<std::string>("it holds no image data");
         chunk += 12 + length;
     }
-    return "the PNG file ends early";
+    if (!hasData) return "it holds no image data";
+    return std::nullopt;
 }
 
-/// Why a JPEG picture cannot be decoded, else nothing: its segments must follow one another up to the end of the
-/// image, and the coded data of a scan runs to the next marker.
+/// Why a JPEG picture cannot be decoded, else nothing. Its segments must follow one another up to its first scan;
+/// the decoder shows a scan that is cut short as far as it goes.
 std::optional<std::string> JpegFault(std::string_view bytes) {
-    bool hasScan = false;
     for (std::size_t at = 2; at < bytes.size();) {
         if (bytes[at] != '\xFF') return "a JPEG segment is damaged";
         while (at < bytes.size() && bytes[at] == '\xFF') ++at;
         if (at == bytes.size()) break;
         const auto marker = static_cast<unsigned char>(bytes[at++]);
-        if (marker == 0xD9) return hasScan ? std::nullopt : std::optional<std::string>("it holds no image data");
+        if (marker == 0xD9) return "it holds no image data";
         if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;
         const std::uint32_t length = BigAt(bytes, at, 2);
         if (at + 2 > bytes.size() || length > bytes.size() - at) break;
+        if (marker == 0xDA) return std::nullopt;
         at += length;
-        if (marker != 0xDA) continue;
-        hasScan = true;
-        // A 0xFF in coded data is followed by 0, or by a restart marker.
-        for (at = bytes.find('\xFF', at); at != std::string_view::npos && at + 1 < bytes.size();
-             at = bytes.find('\xFF', at + 1)) {
-            const auto next = static_cast<unsigned char>(bytes[at + 1]);
-            if (next != 0 && (next < 0xD0 || next > 0xD7)) break;
-        }
-        if (at == std::string_view::npos) break;
     }
     return "the JPEG file ends early";
 }

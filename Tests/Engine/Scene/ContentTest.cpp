@@ -129,7 +129,7 @@ TEST_F(ContentTest, AClipPlaysForTheLengthOfItsFile) {
     EXPECT_FALSE(At<AudioSource>("A").IsPlaying());
 }
 
-TEST_F(ContentTest, APictureOrClipThatDoesNotDecodeIsRefusedAndOneWithAFlawThatPlayerSkipsPasses) {
+TEST_F(ContentTest, APictureOrClipThatDoesNotDecodeIsRefusedAndOneWithAFlawThatThePlayerSkipsPasses) {
     const auto changed = [](std::string bytes, std::size_t at, std::string_view with, std::size_t replaced = 1) {
         return bytes.replace(at, replaced, with);
     };
@@ -145,12 +145,14 @@ TEST_F(ContentTest, APictureOrClipThatDoesNotDecodeIsRefusedAndOneWithAFlawThatP
         {"F.png", png.substr(0, 8) + png.substr(png.size() - 12), "cannot be shown: its PNG header is missing"},
         {"F.png", png.substr(0, 33) + png.substr(png.size() - 12), "cannot be shown: it holds no image data"},
         {"F.png", changed(png, 33, badNote, 0), ""},
-        {"F.jpg", jpeg.substr(0, jpeg.size() - 2), "cannot be shown: the JPEG file ends early"},
+        {"F.png", png.substr(0, png.size() - 6), ""},
+        {"F.jpg", jpeg.substr(0, jpeg.find("\xFF\xDA") + 3), "cannot be shown: the JPEG file ends early"},
         {"F.jpg", changed(jpeg, 4, std::string("\0\2", 2), 2), "cannot be shown: a JPEG segment is damaged"},
         {"F.jpg", jpeg.substr(0, 2) + "\xFF\xD9", "cannot be shown: it holds no image data"},
-        {"F.jpg", jpeg + "trailing bytes", ""},
-        {"F.ogg", ogg.substr(0, ogg.size() - 1), "cannot be played: the Ogg file ends early"},
+        {"F.jpg", jpeg.substr(0, jpeg.size() - 2) + "trailing bytes", ""},
+        {"F.ogg", ogg.substr(0, ogg.size() / 2), "cannot be played: the Ogg file ends early"},
         {"F.ogg", changed(ogg, ogg.size() / 2, "?"), "cannot be played: its Ogg page 2 is damaged"},
+        {"F.ogg", changed(ogg.substr(0, ogg.size() - 1), ogg.size() - 100, "?"), ""},
         {"F.wav", changed(wav, wavEncoding, "\x55"), "cannot be played: its WAV encoding 85 is not one that plays"},
         {"F.wav", changed(wav, wavEncoding + 2, std::string(2, '\0'), 2),
          "cannot be played: its WAV format is damaged"},
