@@ -22,6 +22,42 @@ BuildList::BuildList(Content& content) : paths(content.GetProject().scenes) {
     }
 }
 
+namespace {
+
+void AddListeners(const Json& written, AuthoredListener& found, std::vector<AuthoredListener>& listeners) {
+    const Json* target = written.Find("target");
+    const Json* call = written.Find("call");
+    if (target && call && target->As<std::string>() && call->As<std::string>()) {
+        found.target = *target->As<std::string>();
+        found.call = *call->As<std::string>();
+        const Json* argument = written.Find("argument");
+        found.argument = argument ? *argument : Json();
+        listeners.push_back(found);
+        return;
+    }
+    if (const auto* items = written.As<Json::Array>()) {
+        for (const Json& item : *items) AddListeners(item, found, listeners);
+    }
+    if (const auto* members = written.As<Json::Object>()) {
+        for (const auto& [key, member] : *members) AddListeners(member, found, listeners);
+    }
+}
+
+} // namespace
+
+std::vector<AuthoredListener> BuildList::Listeners() const {
+    std::vector<AuthoredListener> listeners;
+    for (const auto& [index, component] : All<Component>()) {
+        const TypeInfo& type = component->GetType();
+        for (const FieldInfo& field : type.fields) {
+            AuthoredListener found{index, component,
+                                   Format("{0}.{1}.{2}", component->Object().Path(), type.name, field.name)};
+            AddListeners(field.kind->Write(field.In(WholeOf(*component)), Audience::Person), found, listeners);
+        }
+    }
+    return listeners;
+}
+
 bool BuildList::IsRead() const {
     return std::ranges::any_of(scenes, [](const auto& scene) { return !!scene; });
 }

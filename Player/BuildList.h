@@ -8,8 +8,20 @@
 
 #include "Engine/Scene/Content.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/Types/Json.h"
 
 namespace Player {
+
+/// A listener that a component of the build list was authored with, in whatever field holds it: an event, a list of
+/// events or a record that has some.
+struct AuthoredListener {
+    std::size_t sceneIndex;
+    const Engine::Component* component;
+    std::string place; ///< The component's object, type and field.
+    std::string target;
+    std::string call;
+    Engine::Json argument; ///< Null when it passes on the event's own value.
+};
 
 /// The scenes of `project.json`, each built as a load would build it and left inert, for the checks of what
 /// they hold together.
@@ -32,6 +44,8 @@ public:
     /// Whether the two scenes can be loaded at once. A lesson is loaded beside the scenes that stay: the
     /// first, which is loaded at the start, and the lobby of any transition manager.
     bool AreLoadedTogether(std::size_t one, std::size_t other) const;
+
+    std::vector<AuthoredListener> Listeners() const;
 
     /// Every `T` of every scene, active or not, with the index of its scene.
     template <class T>

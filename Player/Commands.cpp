@@ -35,10 +35,12 @@ ExitStatus Check(const std::string& content) {
     const ExitStatus status = problems.empty() ? ExitStatus::Success : Refuse(problems);
     for (const std::string& warning : warnings) std::cout << EscapeControls(warning) << "\n";
     if (status != ExitStatus::Success) return status;
-    if (warnings.empty()) std::cout << "Nothing is wrong in '" << content << "'.\n";
+    // A warning may say that a run stops before its end: all that a warning leaves certain is that the content loads.
+    if (warnings.empty()) std::cout << EscapeControls(Format("Nothing is wrong in '{0}'.", content)) << "\n";
     else
-        std::cout << Format("Nothing stops '{0}' from playing, but look at the {1} above.\n", content,
-                            warnings.size() == 1 ? "warning" : Format("{0} warnings", warnings.size()));
+        std::cout << EscapeControls(Format("Nothing stops '{0}' from loading, but look at the {1} above.", content,
+                                           warnings.size() == 1 ? "warning" : Format("{0} warnings", warnings.size())))
+                  << "\n";
     return ExitStatus::Success;
 }
 

@@ -43,10 +43,35 @@ struct Holdings {
     std::map<std::string, std::vector<HeldTask>> tasks;
     std::map<const Asset*, std::vector<SignInPanel>> panels;
     std::set<const Asset*> explored; ///< Graphs whose tasks explore mode starts all at once, whatever the paths.
+    std::map<const Asset*, std::set<std::size_t>> runners; ///< The scenes whose sequence manager runs each graph.
+    std::set<std::size_t> handed;                          ///< Scenes to which a course hands a graph.
+
+    /// The task names of the scene at `index` and of the scenes that can be loaded with it.
+    std::vector<std::string> TasksNear(const BuildList& list, std::size_t index) const {
+        std::vector<std::string> names;
+        for (const auto& [name, holders] : tasks) {
+            if (std::ranges::any_of(
+                    holders, [&](const HeldTask& held) { return list.AreLoadedTogether(held.sceneIndex, index); }))
+                names.push_back(name);
+        }
+        return names;
+    }
 };
 
 Holdings ReadHoldings(const BuildList& list) {
     Holdings holdings;
+    // A module's graph replaces the one of the manager in the scene that its transition loads.
+    const auto managers = list.All<ORV::ORVSequenceManager>();
+    for (const ModuleScene& entry : ModuleScenes(list)) {
+        const bool run =
+            std::ranges::any_of(managers, [&](const auto& manager) { return manager.first == entry.sceneIndex; });
+        if (!run || !entry.module->taskGraph) continue;
+        holdings.runners[entry.module->taskGraph.get()].insert(entry.sceneIndex);
+        holdings.handed.insert(entry.sceneIndex);
+    }
+    for (const auto& [index, manager] : managers) {
+        if (manager->taskGraph) holdings.runners[manager->taskGraph.get()].insert(index);
+    }
     for (const auto& [index, task] : list.All<ORV::ORVTask>()) {
         if (!task->taskName.empty())
             holdings.tasks[task->taskName].push_back({index, list.Paths()[index], task->Object().Path()});
@@ -80,7 +105,7 @@ std::string PlaceOfNode(const ORV::TaskGraphData& graph, std::size_t index) {
     return {};
 }
 
-/// Follows the connections that a run follows: from a start on success, from a task on any outcome. A run
+/// Follows the connections that a run may follow: from a start on success, from a task on any outcome. A run
 /// that comes to a gate, checkpoint or branch stops there.
 std::vector<bool> ReachedByRuns(const ORV::BoundGraph& graph) {
     using ORV::ConnectionType;
@@ -125,6 +150,12 @@ void CheckPaths(const ORV::TaskGraphData& graph, const std::string& path, Proble
         case ORV::NodeType::Task:
             if (!reached[index])
                 reader.Fail("no path from a start node reaches the task '{0}', so it is never run", nameOf(index));
+            else if (!node.exits.empty() && std::ranges::none_of(node.exits, [](const ORV::BoundNode::Exit& exit) {
+                         return exit.IsTakenFor(ORV::ConnectionType::Success);
+                     }))
+                reader.Fail("no connection from the task '{0}' follows its success, so a run that passes it stops "
+                            "there",
+                            nameOf(index));
             break;
         case ORV::NodeType::Gate:
         case ORV::NodeType::Checkpoint:
@@ -147,11 +178,39 @@ void CheckGraph(const ORV::TaskGraphData& graph, const std::string& path, const 
     for (const std::string& error : invalid) reader.Fail("{0}", error);
     if (invalid.empty() && !holdings.explored.contains(&graph)) CheckPaths(graph, path, warnings);
     if (!list.IsRead()) return;
+    const auto runners = holdings.runners.find(&graph);
+    std::vector<std::string> everyName;
+    for (const auto& [name, holders] : holdings.tasks) everyName.push_back(name);
     for (std::size_t index = 0; index < graph.taskNodes.size(); ++index) {
         const std::string& name = graph.taskNodes[index].taskName;
-        if (name.empty() || holdings.tasks.contains(name)) continue;
-        Reader(errors, path, Format("taskNodes[{0}].taskName", index))
-            .Fail("no scene of the build list holds a task named '{0}', so a run stops at its node", name);
+        if (name.empty()) continue;
+        Reader reader(errors, path, Format("taskNodes[{0}].taskName", index));
+        if (runners == holdings.runners.end()) {
+            if (!holdings.tasks.contains(name))
+                reader.Fail("no scene of the build list holds a task named '{0}'{1}, so a run stops at its node", name,
+                            DidYouMean(name, everyName));
+            continue;
+        }
+        for (const std::size_t scene : runners->second) {
+            const std::vector<std::string> near = holdings.TasksNear(list, scene);
+            if (Contains(near, name)) continue;
+            if (!holdings.tasks.contains(name))
+                reader.Fail("no scene of the build list holds a task named '{0}'{1}, so a run stops at its node", name,
+                            DidYouMean(name, near));
+            else
+                reader.Fail("{0} runs this graph, and neither it nor a scene loaded with it holds a task named "
+                            "'{1}'{2}, so a run stops at its node",
+                            list.Paths()[scene], name, DidYouMean(name, near));
+        }
+    }
+}
+
+/// A manager without a graph of its own runs only the graph that a course hands it.
+void CheckManagers(const BuildList& list, const Holdings& holdings, Problems& errors) {
+    for (const auto& [index, manager] : list.All<ORV::ORVSequenceManager>()) {
+        if (manager->taskGraph || holdings.handed.contains(index)) continue;
+        Reader(errors, list.Paths()[index], manager->Object().Path() + ".ORVSequenceManager.taskGraph")
+            .Fail("is empty, and no course hands this scene a graph, so the lesson never starts");
     }
 }
 
@@ -214,10 +273,62 @@ void CheckTaskNames(const BuildList& list, const Holdings& holdings, Problems& e
     }
 }
 
+/// The outermost of the objects on the way to `object` that shares its name with a sibling, if any: a path of names
+/// reaches only the first of them.
+const SceneObject* SharedNameOnTheWay(const Scene& scene, const SceneObject& object) {
+    const SceneObject* shared = nullptr;
+    for (const SceneObject* step = &object; step; step = step->Parent()) {
+        const std::vector<SceneObject*> siblings = step->Parent() ? step->Parent()->Children() : scene.Roots();
+        if (std::ranges::count(siblings, step->name, &SceneObject::name) > 1) shared = step;
+    }
+    return shared;
+}
+
+/// Whether a field of this kind refers to an object or a component, or lists such references.
+bool IsReference(const Kind& kind, const TypeRegistry& types) {
+    const std::string written = kind.Name();
+    std::string_view name = written;
+    if (name.starts_with("list of ")) name.remove_prefix(std::string_view("list of ").size());
+    return !kind.Record() && (name == "SceneObject" || std::ranges::any_of(types.All(), [&](const TypeInfo* type) {
+                                  return type->name == name;
+                              }));
+}
+
+/// A path that leads to one of two siblings of one name reaches the first, whichever was meant.
+void CheckNamesReached(const BuildList& list, const TypeRegistry& types, Problems& warnings) {
+    std::vector<std::tuple<std::size_t, std::string, std::string>> named; // Scene, place and path.
+    for (const AuthoredListener& listener : list.Listeners())
+        named.emplace_back(listener.sceneIndex, listener.place, listener.target);
+    for (const auto& [index, component] : list.All<Component>()) {
+        const TypeInfo& type = component->GetType();
+        for (const FieldInfo& field : type.fields) {
+            if (!IsReference(*field.kind, types)) continue;
+            const Json written = field.kind->Write(field.In(WholeOf(*component)), Audience::Person);
+            const auto* items = written.As<Json::Array>();
+            for (const Json& item : items ? *items : Json::Array{written}) {
+                if (item.As<std::string>())
+                    named.emplace_back(index, Format("{0}.{1}.{2}", component->Object().Path(), type.name, field.name),
+                                       *item.As<std::string>());
+            }
+        }
+    }
+    for (const auto& [index, place, path] : named) {
+        Scene& scene = *list.Scenes()[index];
+        const SceneObject* target = scene.Top().FindChild(path);
+        const SceneObject* shared = target ? SharedNameOnTheWay(scene, *target) : nullptr;
+        if (!shared) continue;
+        Reader(warnings, list.Paths()[index], place)
+            .Fail("'{0}' reaches only the first of the objects named '{1}' {2}", path, shared->name,
+                  shared->Parent() ? Format("in {0}", shared->Parent()->Path())
+                                   : std::string("at the top of the scene"));
+    }
+}
+
 void CheckService(const ORV::ORVDatabaseConfig& config, const std::string& path, Problems& warnings) {
     const std::string refused = RefusalOf(config.apiBaseUrl);
     if (!refused.empty())
-        Reader(warnings, path, "apiBaseUrl").Fail("every request to '{0}' is refused: {1}", config.apiBaseUrl, refused);
+        Reader(warnings, path, "apiBaseUrl")
+            .Fail("every request to '{0}' is refused: {1}", WithoutUserInfo(config.apiBaseUrl), refused);
 }
 
 } // namespace
@@ -235,10 +346,13 @@ void CheckLessons(Content& content, Problems& errors, Problems& warnings) {
             CheckRoster(*roster, path, holdings, errors);
         if (const auto* config = dynamic_cast<const ORV::ORVDatabaseConfig*>(asset.get()))
             CheckService(*config, path, warnings);
-        CheckSceneReferences(asset.get(), path, list, errors);
+        CheckSceneReferences(asset.get(), path, list, errors, warnings);
     }
     CheckTaskNames(list, holdings, errors);
+    CheckManagers(list, holdings, errors);
+    CheckNamesReached(list, content.Types(), warnings);
     CheckLobbyCalls(list, errors);
+    CheckLobby(list, errors, warnings);
 }
 
 } // namespace Player

@@ -177,7 +177,16 @@ std::string RefusalOf(const std::string& url) {
     const std::string scheme = PartOf(parsed.get(), CURLUPART_SCHEME);
     if (scheme != "https" && !(scheme == "http" && IsLoopback(PartOf(parsed.get(), CURLUPART_HOST))))
         return "The URL must begin with https";
+    if (WithoutUserInfo(url) != url) return "The URL must not hold a user name or password";
     return "";
+}
+
+std::string WithoutUserInfo(std::string_view url) {
+    const std::size_t scheme = url.find("://");
+    const std::size_t start = scheme == url.npos ? 0 : scheme + 3;
+    const std::size_t at = url.substr(0, url.find_first_of("/?#", start)).rfind('@');
+    if (at == url.npos || at < start) return std::string(url);
+    return Format("{0}***{1}", url.substr(0, start), url.substr(at));
 }
 
 std::string PercentEncode(std::string_view text) {

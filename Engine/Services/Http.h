@@ -70,9 +70,12 @@ private:
     std::vector<std::unique_ptr<Transfer>> transfers;
 };
 
-/// Why `Http::Send` refuses a request to `url`: it is not a URL, or it is neither `https` nor plain `http` to
-/// this machine. Empty when the request may be sent.
+/// Why `Http::Send` refuses a request to `url`: it is not a URL, it is neither `https` nor plain `http` to
+/// this machine, or it holds a user name or password. Empty when the request may be sent.
 std::string RefusalOf(const std::string& url);
+
+/// `url` fit to be shown: a user name and password in it, valid or not, read as "***".
+std::string WithoutUserInfo(std::string_view url);
 
 /// `text` as a value in a URL's query.
 std::string PercentEncode(std::string_view text);

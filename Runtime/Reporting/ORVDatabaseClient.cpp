@@ -134,11 +134,12 @@ bool ORVDatabaseClient::SubmitTaskSequence(TaskSequenceData taskSequence, std::s
         return true;
     }
 
-    Log().Warning("Not authenticated. Queueing submission for later.");
     if (!config->queueFailedSubmissions) {
+        Log().Warning("Not authenticated. Submission not queued, since queueFailedSubmissions is off.");
         submission.callback(false, kNotAuthenticated);
         return false;
     }
+    Log().Warning("Not authenticated. Queueing submission for later.");
     QueueSubmission(std::move(submission));
     return true;
 }
@@ -274,7 +275,7 @@ std::shared_ptr<HttpResponse> ORVDatabaseClient::Send(std::string_view path, Htt
         request.url = config->GetEndpoint(path);
         request.timeoutSeconds = config->RequestTimeoutInUse();
     }
-    const std::string withoutQuery = request.url.substr(0, request.url.find('?'));
+    const std::string withoutQuery = WithoutUserInfo(request.url.substr(0, request.url.find('?')));
     Verbose().Info("{0} {1}", request.method == HttpRequest::Method::Post ? "POST" : "GET", withoutQuery);
     return Use<Http>().Send(request);
 }

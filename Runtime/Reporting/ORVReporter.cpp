@@ -76,7 +76,8 @@ void ORVReporter::CompleteExperienceTracking(bool wasCompleted, std::string_view
     onExperienceCompleted.Raise(record);
     Log().Info("Experience {0}: {1} ({2:F2}s, {3} tasks)", wasCompleted ? "COMPLETED" : "INCOMPLETE",
                record->experienceName, record->totalDurationSeconds, record->taskPerformances.size());
-    if (autoGenerateReports) GenerateCurrentSessionReport();
+    // A course's record closed by its first module's has nothing of its own to announce.
+    if (autoGenerateReports && (wasCompleted || !record->isCourse)) GenerateCurrentSessionReport();
 
     // Only now is it no longer open. One that a listener has opened meanwhile stays open.
     closingRecord = outerClosing;
@@ -86,7 +87,7 @@ void ORVReporter::CompleteExperienceTracking(bool wasCompleted, std::string_view
 void ORVReporter::MarkClosedExperienceCompleted(const std::shared_ptr<ExperiencePerformanceData>& record) {
     if (!currentSessionReport || !Contains(currentSessionReport->experiencePerformances, record)) return;
     record->Close(DateTime::Now(), true);
-    if (autoGenerateReports) GenerateCurrentSessionReport();
+    if (saveReportsToFile) SaveReportToFile(*currentSessionReport);
 }
 
 std::shared_ptr<SessionReport> ORVReporter::GenerateCurrentSessionReport() {

@@ -34,11 +34,13 @@ public:
                                const std::string& experienceName);
 
     /// The reason is not kept. The record is still the open one while the listeners of this and of the
-    /// report's generation hear of it, but it cannot be closed a second time.
+    /// report's generation hear of it, but it cannot be closed a second time. A course's record that closes
+    /// as not completed generates no report.
     void CompleteExperienceTracking(bool wasCompleted, std::string_view completionReason = {});
 
     /// For a course, whose record its first module has closed: it now ends as completed, in the place it
-    /// has. A record that is not in the current report is left alone.
+    /// has, and the file says so; nothing is announced, since the modules' records have told it all. A
+    /// record that is not in the current report is left alone.
     void MarkClosedExperienceCompleted(const std::shared_ptr<ExperiencePerformanceData>& record);
 
     /// Stamps the report's end, announces it and saves it.

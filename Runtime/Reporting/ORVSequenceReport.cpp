@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "Engine/Core/Text.h"
 #include "Engine/Services/Files.h"
 #include "Runtime/Reporting/SequenceCompletionData.h"
 #include "Runtime/Session/ORVManager.h"
@@ -121,7 +122,7 @@ void ORVSequenceReport::SaveReportToFile() const {
 }
 
 void ORVSequenceReport::AddLine(const std::string& line) {
-    reportBuilder += line + "\n";
+    reportBuilder += EscapeControls(line) + "\n";
     ShowText(reportDisplay, reportBuilder);
 }
 

@@ -32,6 +32,7 @@ private:
 
     void GenerateReport(const SequenceCompletionData& run);
     void SaveReportToFile() const;
+    /// A name, task or reason from outside stays on its line: controls are escaped as the log escapes them.
     void AddLine(const std::string& line);
     std::string GetTaskName(const std::string& taskId) const;
     float ElapsedTime() const;

@@ -41,6 +41,10 @@ struct ExperiencePerformanceData {
     float totalDurationSeconds = 0;
     TaskPerformances taskPerformances;
 
+    /// A course's own record, which holds no task and closes as its first module opens its own: the modules'
+    /// records tell how the course went. Not in the file.
+    bool isCourse = false;
+
     /// Sets the end time, the duration and the outcome.
     void Close(Engine::DateTime endTime, bool completed);
 

@@ -50,8 +50,8 @@ std::string DetermineTaskType(std::string_view experienceName) {
 }
 
 std::string DetermineCompletionStatus(const SessionReport& report) {
-    if (std::ranges::all_of(report.experiencePerformances, &ExperiencePerformanceData::wasCompleted))
-        return "Completed";
+    const auto counted = [](const auto& experience) { return experience->isCourse || experience->wasCompleted; };
+    if (std::ranges::all_of(report.experiencePerformances, counted)) return "Completed";
     return std::ranges::any_of(report.AllTasks(), &TaskPerformanceData::wasSuccessful) ? "Failed" : "Abandoned";
 }
 

@@ -35,6 +35,7 @@ bool ModuleTransitionController::StartCompositeExperience(CompositePtr composite
     if (reporter) {
         reporter->StartExperienceTracking(composite->compositeExperienceId, composite->experienceName);
         compositeRecord = reporter->GetOpenExperience();
+        if (compositeRecord) compositeRecord->isCourse = true;
     }
     onCompositeExperienceStarted.Raise(composite);
     return StartFirstModule(*composite, isNetworkHost);

@@ -127,6 +127,11 @@ TEST_F(CommandsTest, CheckFindsWhatLoadsButCannotPlayAndWarnsOfWhereARunStops) {
         int status;
     };
     const std::string panel = "Sign In of Resin.scene.json, which takes 4 digits";
+    const auto changer = [](const std::string& call) {
+        return R"({ "name": "Exit", "components": [{ "type": "SceneChanger" }, { "type": "Button",
+                    "onClick": [{ "target": "Exit", "call": "SceneChanger.)" +
+               call + R"( }] }] }, { "name": "Eye")";
+    };
     const Case cases[] = {
         {"project.json", "", "", "Nothing is wrong in", 0},
         {"TaskGraph.asset.json", R"("inputNodeId": "end")", R"("inputNodeId": "fin")",
@@ -160,7 +165,15 @@ TEST_F(CommandsTest, CheckFindsWhatLoadsButCannotPlayAndWarnsOfWhereARunStops) {
         {"TaskGraph.asset.json", R"({ "outputNodeId": "gloves", "inputNodeId": "weigh" },)", "",
          "TaskGraph.asset.json: taskNodes[1]: no path from a start node reaches the task 'Weigh'", 0},
         {"TaskGraph.asset.json", R"("inputNodeId": "weigh" })",
-         R"("inputNodeId": "weigh", "connectionType": "Failure" })", "Nothing is wrong in", 0},
+         R"("inputNodeId": "weigh", "connectionType": "Failure" })",
+         "TaskGraph.asset.json: taskNodes[0]: no connection from the task 'Gloves' follows its success, so a run "
+         "that passes it stops there",
+         0},
+        {"TaskGraph.asset.json", R"({ "outputNodeId": "weigh", "inputNodeId": "end" } ])",
+         R"({ "outputNodeId": "weigh", "inputNodeId": "end" },
+            { "outputNodeId": "weigh", "inputNodeId": "weigh", "connectionType": "Retry" },
+            { "outputNodeId": "weigh", "inputNodeId": "end", "connectionType": "Failure" } ])",
+         "Nothing is wrong in", 0},
         {"TaskGraph.asset.json", R"("inputNodeId": "end" })", R"("inputNodeId": "end", "connectionType": "Timeout" })",
          "TaskGraph.asset.json: top level: no path from a start node reaches an end node", 0},
         {"TaskGraph.asset.json", R"({ "outputNodeId": "weigh", "inputNodeId": "end" } ])",
@@ -170,7 +183,68 @@ TEST_F(CommandsTest, CheckFindsWhatLoadsButCannotPlayAndWarnsOfWhereARunStops) {
         {"Service.asset.json", "https://", "http://",
          "Service.asset.json: apiBaseUrl: every request to 'http://records.example' is refused", 0},
         {"Service.asset.json", "https://", "", "apiBaseUrl: every request to 'records.example' is refused", 0},
+        {"Service.asset.json", "https://", "https://admin:secret@",
+         "apiBaseUrl: every request to 'https://***@records.example' is refused: The URL must not hold a user name "
+         "or password",
+         0},
+        {"Service.asset.json", "https://", "https://admin:se@cret@",
+         "apiBaseUrl: every request to 'https://***@records.example' is refused: The URL is not valid", 0},
         {"Service.asset.json", "https://records.example", "http://127.0.0.1:8743", "Nothing is wrong in", 0},
+        {"Resin.scene.json", R"("taskGraph": "TaskGraph.asset.json", )", "",
+         "Resin.scene.json: Sequence.ORVSequenceManager.taskGraph: is empty, and no course hands this scene a graph, "
+         "so the lesson never starts",
+         2},
+        {"Resin.scene.json", R"("rosterData": "./Roster.asset.json")", R"("pinLength": 4)",
+         "Resin.scene.json: Sign In.ORVStudentPINLogin.rosterData: is empty, so nobody can sign in", 2},
+        {"Resin.scene.json", R"({ "name": "Eye")",
+         R"({ "name": "Picker", "components": [{ "type": "ExperienceController" }] },
+                                                     { "name": "Eye")",
+         "Resin.scene.json: Picker.ExperienceController: no scene loaded with it holds a SceneTransitionManager", 2},
+        {"Resin.scene.json", R"({ "name": "Eye")", changer(R"(LoadSceneByName", "argument": "Workshop")"),
+         "Resin.scene.json: Exit.Button.onClick: calls SceneChanger.LoadSceneByName with 'Workshop', which names no "
+         "scene of the build list of project.json\n",
+         2},
+        {"Resin.scene.json", R"({ "name": "Eye")", changer(R"(LoadSceneByName", "argument": "Resn")"),
+         "with 'Resn', which names no scene of the build list of project.json (did you mean 'Resin'?)", 2},
+        {"Resin.scene.json", R"({ "name": "Eye")", changer(R"(LoadScene", "argument": 1)"),
+         "Exit.Button.onClick: calls SceneChanger.LoadScene with 1, but the build list of project.json has no scene 1: "
+         "it holds 1",
+         2},
+        {"Resin.scene.json", R"({ "name": "Eye")",
+         changer(R"(LoadScene", "argument": 0 }, { "target": "Exit", "call": "SceneChanger.LoadSceneByName",
+                    "argument": "Resin.scene.json" }, { "target": "Exit", "call": "SceneChanger.LoadSceneByName",
+                    "argument": "Resin")"),
+         "Nothing is wrong in", 0},
+        {"Resin.scene.json", R"({ "name": "Eye")", R"({ "name": "Exit", "components": [{ "type": "SceneChanger" },
+                   { "type": "EventInvoker", "events": [[], [{ "target": "Exit", "call": "SceneChanger.LoadScene",
+                                                               "argument": 2 }]] }] },
+                 { "name": "Eye")",
+         "Resin.scene.json: Exit.EventInvoker.events: calls SceneChanger.LoadScene with 2, but the build list", 2},
+        // A path of names reaches the first object of each name.
+        {"Resin.scene.json", R"({ "name": "Eye")", R"({ "name": "Keys", "components": [{ "type": "KeyEventManager",
+                   "keyboardEvents": [{ "keycode": "Space", "keyEvent": [{ "target": "Hint", "call": "TextDisplay.SetText",
+                                                                           "argument": "Go" }] }] }] },
+                 { "name": "Hint", "components": [{ "type": "TextDisplay" }] }, { "name": "Eye")",
+         "Resin.scene.json: Keys.KeyEventManager.keyboardEvents: 'Hint' reaches only the first of the objects named "
+         "'Hint' at the top of the scene",
+         0},
+        {"Resin.scene.json", R"({ "name": "Eye")",
+         R"({ "name": "Gloves", "components": [{ "type": "ORVTask", "taskName": "Gloves again" },
+                   { "type": "Button", "onClick": [{ "target": "Gloves", "call": "ORVTask.SignalPass" }] }] },
+                 { "name": "Eye")",
+         "Resin.scene.json: Gloves.Button.onClick: 'Gloves' reaches only the first of the objects named 'Gloves' at "
+         "the top of the scene",
+         0},
+        {"Resin.scene.json", R"({ "name": "Eye")", R"({ "name": "Report", "components": [{ "type": "TextDisplay" }] },
+                                                     { "name": "Eye")",
+         "Resin.scene.json: Sequence.ORVSequenceReport.reportDisplay: 'Report' reaches only the first of the objects "
+         "named 'Report' at the top of the scene",
+         0},
+        {"Resin.scene.json", R"({ "name": "Eye")", R"({ "name": "Weigh" }, { "name": "Weigh" }, { "name": "Eye")",
+         "Nothing is wrong in", 0},
+        // Only the lobby switches on every root of a scene.
+        {"Resin.scene.json", R"({ "name": "Report",)", R"({ "name": "Report", "active": false,)", "Nothing is wrong in",
+         0},
     };
     for (const Case& test : cases) {
         for (const std::string file : {"project.json", "TaskGraph.asset.json", "Resin.scene.json"})
@@ -197,9 +271,36 @@ TEST_F(CommandsTest, CheckFindsWhatLoadsButCannotPlayAndWarnsOfWhereARunStops) {
     }
 }
 
+TEST_F(CommandsTest, CheckClosesWithALineThatHoldsWhateverItWarnsOfAndShowsTheFolderEscaped) {
+    const std::string folder = "Resin\x1b]0;x\x07";
+    const std::string shown = content.PathOf(R"(Resin\x1b]0;x\x07)");
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "Nothing is wrong in '" + shown + "'.\n"},
+        {R"("connectionType": "Timeout" })",
+         "TaskGraph.asset.json: taskNodes[1]: no connection from the task 'Weigh' follows its success, so a run that "
+         "passes it stops there\n"
+         "TaskGraph.asset.json: top level: no path from a start node reaches an end node, so no run ends\n"
+         "Nothing stops '" +
+             shown + "' from loading, but look at the 2 warnings above.\n"},
+    };
+    for (const auto& [connection, output] : cases) {
+        for (const std::string file : {"project.json", "TaskGraph.asset.json", "Resin.scene.json"})
+            content.Write(folder + "/" + file, Engine::Disk::Read("docs/example/" + file));
+        const std::string graph = folder + "/TaskGraph.asset.json";
+        if (!connection.empty())
+            content.Write(graph, Engine::ReplaceAll(content.Read(graph), R"("inputNodeId": "end" })",
+                                                    R"("inputNodeId": "end", )" + connection));
+        const Outcome check = Orv({"check", "--content", content.PathOf(folder)});
+        EXPECT_EQ(check.status, 0);
+        EXPECT_EQ(check.output, output);
+    }
+}
+
 TEST_F(CommandsTest, CheckFindsWhatTheLobbyNamesButCannotFind) {
     struct Case {
         std::string file, from, to, line;
+        bool warns = false;
+        std::string unloadable = {}; ///< A scene made one that does not load.
     };
     const Case cases[] = {
         {"Lobby.scene.json", R"(SelectExperienceById", "argument": "resin")",
@@ -212,8 +313,8 @@ TEST_F(CommandsTest, CheckFindsWhatTheLobbyNamesButCannotFind) {
          "calls SceneTransitionManager.StartTransition with '2nd', an experience id that Experiences.asset.json"},
         {"Lobby.scene.json", R"("argument": "course")", R"("argument": "cours")",
          "calls ModuleTransitionController.StartCompositeExperience with 'cours', a course id that Course.asset.json"},
-        {"Lobby.scene.json", R"(StartModule", "argument": "resin")", R"(StartModule", "argument": "second")",
-         "calls ModuleTransitionController.StartModule with 'second', a module id that Course.asset.json lacks"},
+        {"Lobby.scene.json", R"(StartModule", "argument": "resin")", R"(StartModule", "argument": "third")",
+         "calls ModuleTransitionController.StartModule with 'third', a module id that Course.asset.json lacks"},
         {"Course.asset.json", R"("moduleId": "resin")", R"("moduleId": "resn")",
          "Course.asset.json: modules[0].moduleId: 'resn' is an experience id that Experiences.asset.json lacks (did "
          "you mean 'resin'?), so the module cannot start"},
@@ -235,6 +336,74 @@ TEST_F(CommandsTest, CheckFindsWhatTheLobbyNamesButCannotFind) {
         {"Lobby.scene.json", R"({ "name": "Spot" })",
          R"({ "name": "Spot", "components": [{ "type": "ORVTask", "taskName": "Weigh" }] })",
          "Resin.scene.json: Scale.ORVTask.taskName: 'Weigh' is also the name of the task on Spot in Lobby.scene.json"},
+        // A graph's tasks are looked for in the scenes that run it, and in those loaded with them.
+        {"Resin.scene.json", R"("taskName": "Weigh")", R"("taskName": "Wiegh")",
+         "TaskGraph.asset.json: taskNodes[1].taskName: Resin.scene.json runs this graph, and neither it nor a scene "
+         "loaded with it holds a task named 'Weigh' (did you mean 'Wiegh'?), so a run stops at its node"},
+        {"Second.scene.json", R"("taskGraph": "Second.asset.json")", R"("taskGraph": "TaskGraph.asset.json")",
+         "TaskGraph.asset.json: taskNodes[0].taskName: Second.scene.json runs this graph, and neither it nor a scene "
+         "loaded with it holds a task named 'Gloves'"},
+        {"Course.asset.json", R"("taskGraph": "TaskGraph.asset.json")", R"("taskGraph": "Second.asset.json")",
+         "Second.asset.json: taskNodes[1].taskName: Resin.scene.json runs this graph, and neither it nor a scene "
+         "loaded with it holds a task named 'Mix'"},
+        {"Resin.scene.json", R"("taskGraph": "TaskGraph.asset.json", )", "", ""},
+        {"Second.scene.json", R"("taskGraph": "Second.asset.json",)", "",
+         "Second.scene.json: Sequence.ORVSequenceManager.taskGraph: is empty, and no course hands this scene a graph"},
+        // A course runs to its end only if each of its modules can start once.
+        {"Course.asset.json", R"(["resin"])", R"(["resn"])",
+         "Course.asset.json: modules[1].prerequisiteModuleIds[0]: 'resn' is not the id of a module of this course "
+         "(did you mean 'resin'?), so the module can never start"},
+        {"Course.asset.json", R"("TaskGraph.asset.json" })",
+         R"("TaskGraph.asset.json", "prerequisiteModuleIds": ["second"] })",
+         "Course.asset.json: modules[0].prerequisiteModuleIds: no order of the modules meets these prerequisites, so "
+         "the module can never start: resin > second > resin"},
+        {"Course.asset.json", R"("moduleId": "second")", R"("moduleId": "resin")",
+         "Course.asset.json: modules[1].moduleId: 'resin' is also the id of modules[0], so this module never runs"},
+        {"Course.asset.json", R"("moduleName": "Second")", R"("moduleName": "")",
+         "Course.asset.json: modules[1].moduleName: is empty"},
+        {"Course.asset.json", R"("moduleId": "second")", R"("moduleId": "")",
+         "Course.asset.json: modules[1].moduleId: is empty, and the course cannot start a module without one"},
+        {"Course.asset.json", R"("sequentialOrder": 2)", R"("sequentialOrder": 0)",
+         "Course.asset.json: modules[1].prerequisiteModuleIds[0]: 'resin' has a later sequentialOrder (1) than this "
+         "module (0), and starts first",
+         true},
+        {"Experiences.asset.json", R"("experienceId": "second")", R"("experienceId": "resin")",
+         "Experiences.asset.json: availableExperiences[1].experienceId: 'resin' is also the id of "
+         "availableExperiences[0], and every transition to it starts that one"},
+        // The lobby's own fields.
+        {"Lobby.scene.json", R"("lobbyScenePath": "Lobby.scene.json")", R"("lobbyScenePath": "Lobbby.scene.json")",
+         "Lobby.scene.json: Transitions.SceneTransitionManager.lobbyScenePath: 'Lobbby.scene.json' is not in the "
+         "build list of project.json (did you mean 'Lobby.scene.json'?)"},
+        {"Lobby.scene.json", R"("lobbyScenePath": "Lobby.scene.json")", R"("lobbyScenePath": "Second.scene.json")",
+         "Lobby.scene.json: Transitions.SceneTransitionManager.lobbyScenePath: the scene 'Second.scene.json' does not "
+         "load, so no lesson can go back to it",
+         false, "Second.scene.json"},
+        {"Lobby.scene.json", R"("experienceConfig": "Experiences.asset.json", )", "",
+         "Lobby.scene.json: Transitions.SceneTransitionManager.experienceConfig: is empty, so the lobby offers nothing "
+         "and every transition fails"},
+        // What the catalogue offers, and how the lobby shows it.
+        {"Experiences.asset.json", R"("scenePath": "Second.scene.json")", R"("scenePath": "Resin.scene.json")",
+         "Experiences.asset.json: availableExperiences[1].experienceId: 'second' opens Resin.scene.json, whose "
+         "sequence manager Sequence runs the lesson 'resin'",
+         true},
+        {"Lobby.scene.json", R"({ "type": "ExperienceController" })",
+         R"({ "type": "ExperienceController", "isVRSession": false })",
+         "Experiences.asset.json: availableExperiences[0]: the selector Selector of Lobby.scene.json never offers "
+         "'resin' (it is set for no headset, and no control calls SetVRMode), so a button that selects it leaves "
+         "the selection as it was",
+         true},
+        {"Lobby.scene.json", R"({ "type": "ExperienceController" })",
+         R"({ "type": "ExperienceController", "currentPlayerCount": 5 })",
+         "never offers 'second' (it is set for 5 players, and no control calls SetPlayerCount)", true},
+        {"Lobby.scene.json", R"({ "type": "ExperienceController" })",
+         R"({ "type": "ExperienceController", "isVRSession": false, "currentPlayerCount": 5, "onHostStatusChanged": [
+              { "target": "Selector", "call": "ExperienceController.SetVRMode", "argument": true },
+              { "target": "Selector", "call": "ExperienceController.DecrementPlayerCount" } ] })",
+         ""},
+        {"Resin.scene.json", R"({ "name": "Report",)", R"({ "name": "Report", "active": false,)",
+         "Resin.scene.json: Report: is inactive, but the lobby switches on every root object of the scene when it "
+         "shows it",
+         true},
     };
     for (const Case& test : cases) {
         for (const std::string file : {"TaskGraph.asset.json", "Resin.scene.json"})
@@ -256,20 +425,32 @@ TEST_F(CommandsTest, CheckFindsWhatTheLobbyNamesButCannotFind) {
                   "argument": "course" },
                 { "target": "Courses", "call": "ModuleTransitionController.StartModule", "argument": "resin" } ] }] },
             { "name": "Spot" } ] })");
-        content.Write("Second.scene.json", R"({ "objects": [{ "name": "Second",
-            "components": [{ "type": "ORVTask", "taskName": "Weigh" }] }] })");
+        content.Write("Second.scene.json", R"({ "objects": [
+            { "name": "Second", "components": [{ "type": "ORVTask", "taskName": "Weigh" }] },
+            { "name": "Mixer", "components": [{ "type": "ORVTask", "taskName": "Mix" }] },
+            { "name": "Sequence", "components": [{ "type": "ORVSequenceManager", "taskGraph": "Second.asset.json",
+                "experienceId": "second" }] } ] })");
+        content.Write("Second.asset.json", R"({ "type": "TaskGraphData", "startNodes": [{ "nodeId": "start" }],
+            "taskNodes": [{ "nodeId": "weigh", "taskName": "Weigh" }, { "nodeId": "mix", "taskName": "Mix" }],
+            "endNodes": [{ "nodeId": "end" }],
+            "connections": [{ "outputNodeId": "start", "inputNodeId": "weigh" },
+                            { "outputNodeId": "weigh", "inputNodeId": "mix" },
+                            { "outputNodeId": "mix", "inputNodeId": "end" }] })");
         content.Write("Experiences.asset.json", R"({ "type": "ExperienceConfiguration", "availableExperiences": [
             { "experienceId": "resin", "experienceName": "Resin Basics", "scenePath": "Resin.scene.json" },
             { "experienceId": "second", "experienceName": "Second", "scenePath": "Second.scene.json" } ] })");
         content.Write("Course.asset.json", R"({ "type": "CompositeExperience", "compositeExperienceId": "course",
             "modules": [{ "moduleId": "resin", "moduleName": "Resin Basics", "scenePath": "Resin.scene.json",
-                          "taskGraph": "TaskGraph.asset.json" }] })");
+                          "taskGraph": "TaskGraph.asset.json" },
+                        { "moduleId": "second", "moduleName": "Second", "scenePath": "Second.scene.json",
+                          "sequentialOrder": 2, "prerequisiteModuleIds": ["resin"] }] })");
         const std::string original = content.Read(test.file);
         content.Write(test.file, Engine::ReplaceAll(original, test.from, test.to));
         ASSERT_NE(content.Read(test.file), original) << test.from;
+        if (!test.unloadable.empty()) content.Write(test.unloadable, R"({ "objects": [{ "nmae": "Broken" }] })");
 
         const Outcome check = Orv({"check", "--content", content.Path()});
-        EXPECT_EQ(check.status, test.line.empty() ? 0 : 2) << check.output;
+        EXPECT_EQ(check.status, test.line.empty() || test.warns ? 0 : 2) << check.output;
         EXPECT_THAT(check.output, HasSubstr(test.line.empty() ? "Nothing is wrong in" : test.line)) << test.to;
     }
 }

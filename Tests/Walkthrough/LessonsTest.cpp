@@ -1,3 +1,7 @@
+#include <filesystem>
+#include <map>
+#include <ranges>
+
 #include "Engine/Core/Disk.h"
 #include "Engine/Core/Text.h"
 #include "Engine/Types/Records.h"
@@ -17,6 +21,25 @@ protected:
         std::vector<std::string> tasks;
         for (const auto& task : LastRecord().tasks) tasks.push_back(task.taskName + ": " + task.status);
         return tasks;
+    }
+
+    /// Adds the lesson of the authoring guide to the lobby, as the guide says.
+    void AddTheGuidesLesson() const {
+        using Engine::ReplaceAll;
+        using Engine::Disk::Read;
+        const auto amend = [&](const std::string& file, const std::string& before, const std::string& added) {
+            ASSERT_THAT(content.Read(file), HasSubstr(before)) << file;
+            content.Write(file, ReplaceAll(content.Read(file), before, added + before));
+        };
+        content.Write("Resin/TaskGraph.asset.json", Read("docs/example/TaskGraph.asset.json"));
+        content.Write("Resin/Resin.scene.json", ReplaceAll(Read("docs/example/Resin.scene.json"), R"("TaskGraph.asset)",
+                                                           R"("Resin/TaskGraph.asset)"));
+        amend("Resin/Resin.scene.json", R"(  { "name": "Sequence")", Read("docs/example/lobby/Back.json"));
+        amend("project.json", R"("Workshop/Workshop.scene.json")", R"("Resin/Resin.scene.json", )");
+        amend("Lobby/Experiences.asset.json", R"(    { "experienceId": "ply-repair")",
+              Read("docs/example/lobby/Experience.json"));
+        amend("Lobby/Lobby.scene.json", R"(            { "name": "Course Title")",
+              Read("docs/example/lobby/Button.json"));
     }
 
     const std::vector<std::string> everyTask{"Safety Glasses: Completed", "Trace Black: Completed",
@@ -80,6 +103,31 @@ TEST_F(LessonsTest, TheCourseIsTheLessonAndThenTheAssessment) {
     EXPECT_THAT(RecordedTasks(), SizeIs(10));
 }
 
+/// The course's own record, which its first module's closes, counts neither in a status nor as an upload.
+TEST_F(LessonsTest, EachUploadOfTheCourseReadsAsItsModulesHaveGoneSoFar) {
+    const std::string start = SignIn() + "click Selector/Panel/Course\n";
+    const std::string failAssessment = "click Selector/Panel/Continue\nuntil 10 Successfully transitioned\nwait 1.5\n"
+                                       "move right Station/Bench/Marker\ngrab right\nuntil 1 CRITICAL FAILURE\n" +
+                                       Steps("Walkthrough/4-Return.script");
+    const std::tuple<const char*, std::string, std::vector<std::string>> cases[] = {
+        {"started", start + "until 10 Successfully transitioned\nwait 4\n", {}},
+        {"first module", start + RepairAndReturn(), {"Completed"}},
+        {"failed assessment", start + RepairAndReturn() + failAssessment, {"Completed", "Failed"}},
+        {"whole course",
+         start + RepairAndReturn() + "click Selector/Panel/Continue\n" + RepairAndReturn(),
+         {"Completed", "Completed"}},
+    };
+    for (const auto& [name, steps, statuses] : cases) {
+        const std::size_t before = service.Uploads(kPin).size();
+        const Outcome run = Walk(steps + "wait 2\n");
+        EXPECT_EQ(run.status, 0) << name << "\n" << run.output;
+        std::vector<std::string> uploaded;
+        for (const std::string& upload : service.Uploads(kPin) | std::views::drop(before))
+            uploaded.push_back(Engine::FromJson<ORV::TaskSequenceData>(upload).sequenceMetrics.completionStatus);
+        EXPECT_EQ(uploaded, statuses) << name;
+    }
+}
+
 TEST_F(LessonsTest, TheLobbyTakesAnAccentedNameAndRecoversFromAFailedTransition) {
     const std::string catalogue = "Lobby/Experiences.asset.json";
     content.Write(catalogue, Engine::ReplaceAll(content.Read(catalogue), "Assessment.scene", "Missing.scene"));
@@ -129,23 +177,10 @@ TEST_F(AuthoringGuideTest, ItsLessonPlaysAndItsListingsAreTheFiles) {
 
 /// The guide's last step, taken on the shipped lobby.
 TEST_F(LessonsTest, TheGuidesLessonIsOfferedStartedAndRecordedByTheLobby) {
-    using Engine::ReplaceAll;
-    using Engine::Disk::Read;
-    const auto amend = [&](const std::string& file, const std::string& before, const std::string& added) {
-        ASSERT_THAT(content.Read(file), HasSubstr(before)) << file;
-        content.Write(file, ReplaceAll(content.Read(file), before, added + before));
-    };
-    content.Write("Resin/TaskGraph.asset.json", Read("docs/example/TaskGraph.asset.json"));
-    content.Write("Resin/Resin.scene.json", ReplaceAll(Read("docs/example/Resin.scene.json"), R"("TaskGraph.asset)",
-                                                       R"("Resin/TaskGraph.asset)"));
-    amend("Resin/Resin.scene.json", R"(  { "name": "Sequence")", Read("docs/example/lobby/Back.json"));
-    amend("project.json", R"("Workshop/Workshop.scene.json")", R"("Resin/Resin.scene.json", )");
-    amend("Lobby/Experiences.asset.json", R"(    { "experienceId": "ply-repair")",
-          Read("docs/example/lobby/Experience.json"));
-    amend("Lobby/Lobby.scene.json", R"(            { "name": "Course Title")", Read("docs/example/lobby/Button.json"));
+    AddTheGuidesLesson();
     ExpectClean(Orv({"check", "--content", content.Path()}));
 
-    const std::string lesson = Read("docs/example/student.script");
+    const std::string lesson = Engine::Disk::Read("docs/example/student.script");
     const Outcome run = Walk(SignIn() + Choose("Resin") + "until 10 Successfully transitioned\nwait 1\n" + lesson +
                              "until 15 Successfully submitted\nclick Back\nuntil 2 Successfully returned to lobby\n");
     ExpectClean(run);
@@ -153,6 +188,81 @@ TEST_F(LessonsTest, TheGuidesLessonIsOfferedStartedAndRecordedByTheLobby) {
     EXPECT_EQ(LastRecord().sequenceInfo.name, "Resin Basics");
     EXPECT_EQ(LastRecord().sequenceMetrics.completionStatus, "Completed");
     EXPECT_THAT(data.Read(data.Files("sequence_report_").at(0)), HasSubstr("Experience: Resin Basics"));
+}
+
+TEST_F(LessonsTest, SoundVariationsOfTheGuidesLessonInTheLobbyPassCheckWithoutAWord) {
+    AddTheGuidesLesson();
+    struct Edit {
+        std::string file, from, to; ///< Without `from`, `to` is a new file.
+    };
+    const std::string graph = "Resin/TaskGraph.asset.json";
+    const std::string scene = "Resin/Resin.scene.json";
+    const std::string lastConnection = R"({ "outputNodeId": "weigh", "inputNodeId": "end" } ])";
+    const std::vector<Edit> cases[] = {
+        // One task name in two lessons, and one lesson in two courses.
+        {{graph, R"("Weigh")", R"("Weigh Resin")"}, {scene, R"("Weigh")", R"("Weigh Resin")"}},
+        {{"Lobby/Short.asset.json", "", R"({ "type": "CompositeExperience", "compositeExperienceId": "short",
+            "modules": [{ "moduleId": "ply-repair", "moduleName": "Guided Ply Repair",
+                          "scenePath": "_Module1/Scenes/Guided.scene.json",
+                          "taskGraph": "_Module1/Data/Guided.asset.json" }] })"},
+         {"Lobby/Lobby.scene.json", R"(["Lobby/Course.asset.json"])",
+          R"(["Lobby/Course.asset.json", "Lobby/Short.asset.json"])"}},
+        // A lesson whose graph only its course gives, and a lobby with a task of its own.
+        {{scene, R"("taskGraph": "Resin/TaskGraph.asset.json", )", ""},
+         {"Lobby/Course.asset.json", R"("prerequisiteModuleIds": ["ply-repair"] })",
+          R"("prerequisiteModuleIds": ["ply-repair"] },
+             { "moduleId": "resin", "moduleName": "Resin Basics", "scenePath": "Resin/Resin.scene.json",
+               "sequentialOrder": 3, "taskGraph": "Resin/TaskGraph.asset.json" })"}},
+        {{"Lobby/Lobby.scene.json", R"({ "name": "Course Title")",
+          R"({ "name": "Greeting", "components": [{ "type": "ORVTask", "taskName": "Say Hello" }] },
+             { "name": "Course Title")"}},
+        // Paths and names.
+        {{"Resin/Graphs/Deep/TaskGraph.asset.json", "", Engine::Disk::Read("docs/example/TaskGraph.asset.json")},
+         {scene, graph, "Resin/Graphs/Deep/TaskGraph.asset.json"}},
+        {{scene, R"("Resin/TaskGraph.asset.json")", R"("./Resin/../Resin/./TaskGraph.asset.json")"}},
+        {{graph, "Gloves", "Gants für Härz ✋"}, {scene, "Gloves", "Gants für Härz ✋"}},
+        {{"Lobby/Experiences.asset.json", R"("resin")", R"("résine")"},
+         {"Lobby/Lobby.scene.json", R"("resin")", R"("résine")"},
+         {scene, R"("resin")", R"("résine")"}},
+        {{"Lobby/Experiences.asset.json", R"("scenePath": "Resin/Resin.scene.json")", R"("sceneBuildIndex": 3)"}},
+        // How the files are written.
+        {{scene, "\n", "\r\n"}, {graph, "\n", "\r\n"}},
+        {{scene, R"({ "objects")", "\xEF\xBB\xBF{ \"objects\""}},
+        {{scene, "  ", "\t"}},
+        {{scene, R"("fontSize": 36)", R"("fontSize": 36.5)"}},
+        // Graphs whose runs end.
+        {{graph, R"("startNodes": [{ "nodeId": "start" }])",
+          R"("startNodes": [{ "nodeId": "start" }, { "nodeId": "again" }])"},
+         {graph, lastConnection, R"({ "outputNodeId": "weigh", "inputNodeId": "end" },
+            { "outputNodeId": "again", "inputNodeId": "weigh" } ])"}},
+        {{graph, R"({ "nodeId": "end", )", R"({ "nodeId": "failed" }, { "nodeId": "end", )"},
+         {graph, lastConnection, R"({ "outputNodeId": "weigh", "inputNodeId": "end" },
+            { "outputNodeId": "weigh", "inputNodeId": "weigh", "connectionType": "Retry" },
+            { "outputNodeId": "weigh", "inputNodeId": "failed", "connectionType": "Failure" } ])"}},
+        {{scene, R"({ "type": "ORVSequenceReport")",
+          R"({ "type": "ExploreModeBehavior" }, { "type": "ORVSequenceReport")"},
+         {graph, R"({ "outputNodeId": "gloves", "inputNodeId": "weigh" },)", ""}},
+    };
+    for (const std::vector<Edit>& edits : cases) {
+        std::map<std::string, std::string> originals;
+        for (const Edit& edit : edits) {
+            if (edit.from.empty()) {
+                content.Write(edit.file, edit.to);
+                continue;
+            }
+            const std::string before = content.Read(edit.file);
+            originals.emplace(edit.file, before);
+            content.Write(edit.file, Engine::ReplaceAll(before, edit.from, edit.to));
+            ASSERT_NE(content.Read(edit.file), before) << edit.from;
+        }
+        const Outcome check = Orv({"check", "--content", content.Path()});
+        EXPECT_EQ(check.status, 0) << edits.front().to;
+        EXPECT_EQ(check.output, "Nothing is wrong in '" + content.Path() + "'.\n") << edits.front().to;
+        for (const auto& [file, text] : originals) content.Write(file, text);
+        for (const Edit& edit : edits) {
+            if (edit.from.empty()) std::filesystem::remove(content.PathOf(edit.file));
+        }
+    }
 }
 
 } // namespace

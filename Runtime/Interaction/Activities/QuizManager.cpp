@@ -19,6 +19,7 @@ void QuizManager::NextQuestion() {
 }
 
 void QuizManager::CheckAnswer(int buttonIndex, bool countIfWrong) {
+    if (!running) return;
     IgnoreClicks();
     const bool correct = buttonIndex == correctAnswerIndex;
     if (!correct && !countIfWrong) {
@@ -32,6 +33,7 @@ void QuizManager::CheckAnswer(int buttonIndex, bool countIfWrong) {
     (correct ? correctAnswerEvent : incorrectAnswerEvent).Raise();
 
     if (finished) {
+        running = false;
         LogInfo("All questions correctly answered!");
         allQuestionsAnsweredEvent.Raise();
     } else {
@@ -62,6 +64,7 @@ void QuizManager::OnStart() {
     if (CountOf(questions) < questionsToComplete)
         return LogWarning("Not enough questions to fulfil the required amount of questions to complete the quiz");
     correctAnswers = 0;
+    running = true;
     NextQuestion();
 }
 

@@ -22,7 +22,8 @@ public:
     void NextQuestion();
 
     /// Every call counts, except a wrong answer that is not to count, after which the buttons take clicks
-    /// again. After a counted answer they take none until the next question.
+    /// again. After a counted answer they take none until the next question. A quiz that has not started,
+    /// or has ended, counts nothing.
     void CheckAnswer(int buttonIndex, bool countIfWrong = false);
 
     static void Describe(Engine::Type<QuizManager>& type);
@@ -39,4 +40,5 @@ private:
     std::vector<int> offered; ///< The buttons that show an answer to it.
     int correctAnswerIndex = 0;
     int correctAnswers = 0;
+    bool running = false; ///< From its start until the last answer that it needs.
 };

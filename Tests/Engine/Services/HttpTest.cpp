@@ -1,5 +1,6 @@
 #include "Engine/Services/Http.h"
 
+#include "Engine/Core/Text.h"
 #include "Tests/Support/RecordsService.h"
 #include "Tests/Support/ScriptedPeer.h"
 #include "Tests/Support/WorldTest.h"
@@ -40,6 +41,9 @@ TEST_F(HttpTest, UnsafeRequestsAreNeverSentAndRedirectsNeverFollowed) {
         {{.url = "http://127.0.0.1.records.example"}, "The URL must begin with https"},
         {{.url = "http://localhost@records.example"}, "The URL must begin with https"},
         {{.url = "file://localhost/etc/hosts"}, "The URL must begin with https"},
+        {{.url = ReplaceAll(peer.Url(), "://", "://admin:secret@")}, "The URL must not hold a user name or password"},
+        {{.url = ReplaceAll(peer.Url(), "://", "://:secret@")}, "The URL must not hold a user name or password"},
+        {{.url = ReplaceAll(peer.Url(), "://", "://admin@")}, "The URL must not hold a user name or password"},
         {{.url = ""}, "The URL is not valid"},
         {{.url = peer.Url() + "/\r\nX: y"}, "The URL is not valid"},
         {{.url = peer.Url(), .headers = {{"Authorization", "Bearer a\nX: y"}}}, "A header holds a line break"}};

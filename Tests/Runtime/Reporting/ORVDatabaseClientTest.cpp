@@ -1,5 +1,6 @@
 #include "Runtime/Reporting/ORVDatabaseClient.h"
 
+#include "Engine/Core/Text.h"
 #include "Engine/Types/Records.h"
 #include "Tests/Support/RecordsService.h"
 #include "Tests/Support/ScriptedPeer.h"
@@ -196,6 +197,33 @@ TEST_F(ORVDatabaseClientTest, AQueueThatFindsTheClientSignedOutSignsItInAgainUnt
     EXPECT_THAT(service.Requests(),
                 ElementsAre("POST /api/auth/login 200", "POST /api/task-sequence 200", "POST /api/task-sequence 200"));
     EXPECT_EQ(client.GetQueuedSubmissionCount(), 0);
+}
+
+TEST_F(ORVDatabaseClientTest, AnUploadBeforeTheSignInIsQueuedOrRefusedAsTheLogSays) {
+    peer.answers = {Answer(401, "no")};
+    auto& client = Add<ORVDatabaseClient>([&](ORVDatabaseClient& it) { it.config = config; });
+    ASSERT_TRUE(AdvanceUntil([&] { return !Errors().empty(); }));
+    for (const bool queued : {false, true}) {
+        config->queueFailedSubmissions = queued;
+        client.SubmitTaskSequence(record, "4321", hear);
+    }
+    EXPECT_THAT(Warnings(), ElementsAre("[DatabaseClient] Not authenticated. Submission not queued, since "
+                                        "queueFailedSubmissions is off.",
+                                        "[DatabaseClient] Not authenticated. Queueing submission for later."));
+    EXPECT_THAT(heard, ElementsAre("False: Not authenticated"));
+    EXPECT_EQ(client.GetQueuedSubmissionCount(), 1);
+}
+
+TEST_F(ORVDatabaseClientTest, AnAddressThatHoldsAPasswordIsNeitherUsedNorLogged) {
+    config->apiBaseUrl = ReplaceAll(peer.Url(), "://", "://admin:hunter2@");
+    auto& client = Add<ORVDatabaseClient>([&](ORVDatabaseClient& it) { it.config = config; });
+    ASSERT_TRUE(AdvanceUntil([&] { return !Errors().empty(); }));
+    client.SubmitTaskSequence(record, "4321", hear);
+    EXPECT_FALSE(client.isAuthenticated);
+    EXPECT_THAT(Errors(), Contains("[DatabaseClient] Login failed: The URL must not hold a user name or password - "));
+    EXPECT_THAT(Logged(), AllOf(Contains(AllOf(HasSubstr("POST http://***@"), EndsWith("/api/auth/login"))),
+                                Each(Not(AnyOf(HasSubstr("hunter2"), HasSubstr("admin"))))));
+    EXPECT_THAT(peer.requests, IsEmpty());
 }
 
 TEST_F(ORVDatabaseClientTest, ARetryDelayThatIsNotAbove0IsReportedAndTheQueueWaitsTheDefaultInstead) {

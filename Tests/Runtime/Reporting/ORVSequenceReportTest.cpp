@@ -68,5 +68,23 @@ TEST_F(ORVSequenceReportTest, TasksAreListedAsTheyEndWithAReasonOnlyForAFailure)
                               "t9: SUCCESS - 1.50s (0 attempts)\n");
 }
 
+TEST_F(ORVSequenceReportTest, NamesAndReasonsFromOutsideStayOnTheirOwnLines) {
+    auto& hub = Add<ORVManager>();
+    hub.AuthenticateUser("Ann\r\nResult FAILED");
+    ASSERT_EQ(hub.GetUsername(), "Ann\r\nResult FAILED");
+    auto& manager = StartRun();
+    manager.experienceName = "Ply\u2028Result: FAILED";
+    TaskCompletionData completion("Sand\nResult: FAILED", TaskCompletionState::Timeout);
+    completion.failureReason = "Too slow\x1b[2K\rResult: FAILED";
+    manager.onTaskCompleted.Raise(completion);
+    EXPECT_EQ(Shown("Sheet"), R"(Sand\nResult: FAILED: FAILED (Too slow\x1b[2K\rResult: FAILED) - 0.00s (0 attempts))"
+                              "\n");
+    At<ORVTask>("Sand").SignalPass();
+
+    const std::vector<std::string> lines = Split(data.Read(data.Files("sequence_report_").at(0)), '\n');
+    EXPECT_THAT(lines, Contains(StartsWith("Result")).Times(1));
+    EXPECT_THAT(lines, IsSupersetOf({R"(Experience: Ply\u2028Result: FAILED)", R"(User: Ann\r\nResult FAILED)"}));
+}
+
 } // namespace
 } // namespace Tests

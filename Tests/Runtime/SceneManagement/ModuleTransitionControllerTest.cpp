@@ -45,11 +45,14 @@ TEST_F(ModuleTransitionControllerTest, APerfectCourseIsReportedAsCompletedAndKee
     Sequence().StartSequence();
     Sequence().EndSequenceWithCriticalFailure("a second run is not counted", "Mix");
     GoTo("cure");
-    std::vector<std::string> lastGenerated;
-    ORVReporter::Instance().onSessionReportGenerated.Add(this, [&] { lastGenerated = Outcomes(); });
+    auto generated = Record(ORVReporter::Instance().onSessionReportGenerated);
     Click("Done");
 
-    EXPECT_THAT(lastGenerated, ElementsAre("course: True", "mix: True", "cure: True"));
+    // The last module's record is the last one announced; the course's record is then marked in the file.
+    EXPECT_THAT(generated.Values(), SizeIs(1));
+    EXPECT_THAT(Outcomes(), ElementsAre("course: True", "mix: True", "cure: True"));
+    const std::string file = "ORV_Reports/" + generated.Values().at(0)->sessionId + "_report.json";
+    EXPECT_THAT(data.Read(file), ContainsRegex(R"("experienceId": "course",[^}]*"wasCompleted": true)"));
     EXPECT_NEAR(ORVReporter::Instance().GetExperiencePerformance("course")->totalDurationSeconds, 7, 0.2f);
     EXPECT_EQ(courses.GetCurrentCompositeExperience(), nullptr);
     ASSERT_THAT(courses.GetCompletedModules(), SizeIs(2));

@@ -105,12 +105,29 @@ TEST_F(QuizTest, AnAnswerGivenByCallCountsEvenWhileClicksWaitForTheNextQuestion)
     EXPECT_THAT(Logged(), Contains("Correct answer!").Times(3));
 }
 
-TEST_F(QuizTest, WithTooFewQuestionsItNeverStarts) {
+TEST_F(QuizTest, WithTooFewQuestionsItNeverStartsAndCountsNoAnswer) {
     quiz.questionsToComplete = 2;
     Start(1);
     quiz.answerButtons[0]->Click();
+    for (int index = 0; index < 4; ++index) quiz.CheckAnswer(index, true);
+    Advance(3);
     EXPECT_EQ(quiz.questionText->text, "");
+    EXPECT_EQ(wrong.Count(), 0);
     EXPECT_THAT(Logged(), ElementsAre(StartsWith("Not enough questions")));
+}
+
+TEST_F(QuizTest, AnEndedQuizCountsNoFurtherAnswer) {
+    quiz.questionsToComplete = 1;
+    Start(3);
+    const std::string asked = quiz.questionText->text;
+    Choose("Right");
+    quiz.CheckAnswer(ButtonOf("Right"));
+    quiz.CheckAnswer(ButtonOf("A"), true);
+    Advance(3);
+    EXPECT_EQ(quiz.questionText->text, asked);
+    EXPECT_EQ(finished.Count(), 1);
+    EXPECT_EQ(wrong.Count(), 0);
+    EXPECT_THAT(Logged(), Contains("Correct answer!").Times(1));
 }
 
 using ActivitiesTest = WorldTest;
