@@ -114,17 +114,22 @@ double Keep(double& best, double figure) {
 } // namespace
 
 void MeasureTasks(Report& report) {
-    // Each turn builds its chains afresh, since only the newest world can run.
+    // Each turn builds its chains afresh, since only the newest world can run. A step does the same work however
+    // long the chain, and is judged where the chain still fits the cache: a chain of 10,000 tasks spans about
+    // 21 MB, near the size of a cache that all cores share, so whether it stays there depends on the memory that
+    // the process was given, and its step is shown but not judged.
     constexpr int kTurns = 5;
     double shortStep = std::numeric_limits<double>::infinity();
     double longStep = shortStep;
     report.TimedAtMost(
-        "A step in a chain of 10,000 tasks / in a chain of 100",
+        "A step in a chain of 1,000 tasks / in a chain of 100",
         [&] {
-            return MedianRatio([&] { return Keep(longStep, Chain(10'000).NanosecondsPerStep()); },
+            return MedianRatio([&] { return Chain(1'000).NanosecondsPerStep(); },
                                [&] { return Keep(shortStep, Chain(100).NanosecondsPerStep()); }, kTurns);
         },
         2);
+    for (int turn = 0; turn < kTurns; ++turn) Keep(longStep, Chain(10'000).NanosecondsPerStep());
+    report.Note("A step in a chain of 10,000 tasks / in a chain of 100", longStep / shortStep, "x");
     // What a fast graph of tasks takes for such a step on this kind of machine; the least that any measure took.
     report.Aim("A step in a chain of 100 tasks", shortStep, 350, "ns");
     report.Aim("A step in a chain of 10,000 tasks", longStep, 350, "ns");

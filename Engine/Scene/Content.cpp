@@ -118,7 +118,10 @@ const Json* Content::GetJson(const std::string& path, Problems& problems) {
     return Fetch(documents, path, problems, [&](Json& json, Problems& found) {
         Reader reader(found, path);
         try {
-            if (const auto file = Locate(path, reader)) json = Json::Parse(Disk::Read(*file));
+            // A key written twice would let the later value win in silence.
+            Problems repeatedKeys;
+            if (const auto file = Locate(path, reader)) json = Json::Parse(Disk::Read(*file), &repeatedKeys);
+            for (const std::string& repeat : repeatedKeys) found.push_back(path + ": " + repeat);
         } catch (const JsonError& error) {
             found.push_back(path + ": " + error.what());
         } catch (const FileError& error) {

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <unordered_set>
 
 #include "Engine/Core/Format.h"
 
@@ -21,10 +23,43 @@ double ShortestDouble(float number) {
     return shortest;
 }
 
+/// Walks the text for the parser and leaves in `reached` how far it has read.
+class Cursor {
+public:
+    using iterator_category = std::input_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char*;
+    using reference = const char&;
+
+    Cursor(const char* at, std::size_t* reached) : at(at), reached(reached) {}
+
+    reference operator*() const { return *at; }
+    Cursor& operator++() {
+        ++at;
+        ++*reached;
+        return *this;
+    }
+    bool operator==(const Cursor& other) const { return at == other.at; }
+
+private:
+    const char* at;
+    std::size_t* reached;
+};
+
+/// "line 3, column 7" for the character at `offset`.
+std::string PlaceOf(std::string_view text, std::size_t offset) {
+    const std::string_view before = text.substr(0, offset);
+    return Format("line {0}, column {1}", std::ranges::count(before, '\n') + 1, before.size() - before.rfind('\n'));
+}
+
 /// Builds a `Json` from the parser's notices, without recursion.
 class Builder final : public Library::json_sax_t {
 public:
-    explicit Builder(std::string_view text) : text(text) {}
+    Builder(std::string_view text, std::vector<std::string>* repeatedKeys) : text(text), repeatedKeys(repeatedKeys) {}
+
+    /// How much of the text the parser has read.
+    std::size_t reached = 0;
 
     Json result;
 
@@ -45,20 +80,21 @@ public:
     }
 
     bool key(std::string& name) override {
-        open.back().members.emplace_back(std::move(name), Json());
+        Container& object = open.back();
+        if (repeatedKeys && !object.keys.insert(name).second)
+            repeatedKeys->push_back(
+                Format("{0}: the key '{1}' is written twice in one object", PlaceOf(text, KeyStart()), name));
+        object.members.emplace_back(std::move(name), Json());
         return true;
     }
 
     bool parse_error(std::size_t position, const std::string&, const Library::exception& error) override {
-        const std::string_view read = text.substr(0, position > 0 ? position - 1 : 0);
-        const auto line = std::ranges::count(read, '\n') + 1;
-        const std::size_t column = read.size() - read.rfind('\n');
-
         // The library says "[id] where - what; last read: 'quoted text'". Only the "what" is kept.
         std::string_view what = error.what();
         const std::size_t dash = what.find(" - ");
         what = dash == std::string_view::npos ? "the number is too large" : what.substr(dash + 3);
-        throw JsonError(Format("line {0}, column {1}: {2}", line, column, what.substr(0, what.find("; last read"))));
+        throw JsonError(Format("{0}: {1}", PlaceOf(text, position > 0 ? position - 1 : 0),
+                               what.substr(0, what.find("; last read"))));
     }
 
 private:
@@ -68,7 +104,22 @@ private:
         bool isObject = false;
         Json::Object members;
         Json::Array items;
+        std::unordered_set<std::string> keys; ///< Only where repeated keys are looked for.
     };
+
+    /// Where the key just read begins: its opening quote, the last one before its closing quote that no
+    /// backslash escapes.
+    std::size_t KeyStart() const {
+        std::size_t quote = reached > 0 ? reached - 1 : 0;
+        while (quote > 0) {
+            quote = text.rfind('"', quote - 1);
+            if (quote == std::string_view::npos) return 0;
+            std::size_t backslashes = 0;
+            while (quote > backslashes && text[quote - backslashes - 1] == '\\') ++backslashes;
+            if (backslashes % 2 == 0) return quote;
+        }
+        return 0;
+    }
 
     bool Add(Json value) {
         if (open.empty()) result = std::move(value);
@@ -90,6 +141,7 @@ private:
     }
 
     std::string_view text;
+    std::vector<std::string>* repeatedKeys;
     std::vector<Container> open;
 };
 
@@ -127,9 +179,10 @@ Json& Json::operator=(const Json&) = default;
 Json& Json::operator=(Json&&) noexcept = default;
 Json::~Json() = default;
 
-Json Json::Parse(std::string_view text) {
-    Builder builder(text);
-    Library::sax_parse(text, &builder);
+Json Json::Parse(std::string_view text, std::vector<std::string>* repeatedKeys) {
+    Builder builder(text, repeatedKeys);
+    Library::sax_parse(Cursor(text.data(), &builder.reached), Cursor(text.data() + text.size(), &builder.reached),
+                       &builder);
     return std::move(builder.result);
 }
 

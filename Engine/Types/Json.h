@@ -39,8 +39,11 @@ public:
     Json& operator=(Json&&) noexcept;
     ~Json();
 
-    /// Throws `JsonError`; also for invalid UTF-8 and for nesting deeper than any sane file has.
-    static Json Parse(std::string_view text);
+    /// Throws `JsonError`; also for invalid UTF-8 and for nesting deeper than any sane file has. A key written
+    /// twice in one object gives two members, of which a reader that goes through them in order keeps the
+    /// later; where `repeatedKeys` is given, each such key is listed there as "line 3, column 7: the key 'x' is
+    /// written twice in one object".
+    static Json Parse(std::string_view text, std::vector<std::string>* repeatedKeys = nullptr);
 
     /// Never depends on the locale. A number that is not finite is written as 0.
     std::string Dump(JsonStyle style = JsonStyle::Compact) const;

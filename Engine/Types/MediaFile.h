@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "Engine/Types/Reader.h"
 
@@ -25,5 +27,10 @@ struct MediaFile {
     std::string fullPath;
     std::string bytes;
 };
+
+enum class ByteOrder { LeastFirst, MostFirst };
+
+/// The number that `size` bytes (at most 4) at `offset` hold; 0 where the bytes end first.
+std::uint32_t NumberAt(std::string_view bytes, std::size_t offset, std::size_t size, ByteOrder order);
 
 } // namespace Engine

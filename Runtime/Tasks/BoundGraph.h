@@ -21,8 +21,8 @@ struct BoundNode {
     };
 
     // What a step reads comes first, so that it shares a cache line or two, and each node's exits lie in the
-    // graph's one block: with a list of its own per node, a step in a chain of 10,000 tasks took a quarter longer,
-    // for which the benchmark "A step in a chain of 10,000 tasks / in a chain of 100", at most 2x, has no room.
+    // graph's one block: with a list of its own per node, a step in a chain of 10,000 tasks took a quarter longer.
+    // The step benchmark's bound of 2x is set to catch a step that searches the graph, and lets such a cost pass.
     NodeType type = NodeType::Task;
     int nesting = 0;        ///< How many executions of it are on the call stack.
     bool isLooping = false; ///< It has nested too deeply, and is refused until those have returned.

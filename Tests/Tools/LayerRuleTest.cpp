@@ -17,7 +17,8 @@ std::vector<std::string> FaultsIn(const TempFolder& tree) {
 
 TEST(LayerRuleTest, AQuotedIncludeIsJudgedByTheFileItReachesHoweverItIsSpelt) {
     const TempFolder tree;
-    for (const char* header : {"Engine/Core/Text.h", "Engine/Core/Internal/Icu.h", "Runtime/Tasks/Task.h"})
+    for (const char* header :
+         {"Engine/Core/Text.h", "Engine/Core/Internal/Icu.h", "Runtime/Tasks/Task.h", "Tools/Service.h"})
         tree.Write(header, "");
     tree.Write("Engine/Core/Text.cpp", "#include \"Internal/Icu.h\"\n#include \"../../Engine/Core/Text.h\"\n");
     tree.Write("Engine/Scene/World.h", "#include \"../../Runtime/Tasks/Task.h\"\n");
@@ -26,13 +27,24 @@ TEST(LayerRuleTest, AQuotedIncludeIsJudgedByTheFileItReachesHoweverItIsSpelt) {
 #include "../../Engine/Core/Internal/Icu.h"
 #include "Engine/Core/../Core/Internal/Icu.h"
 #include "../../../elsewhere.h"
+#include "curl/curl.h"
+#include "cstdio"
+)");
+    tree.Write("Player/Play.cpp", R"(#include "Runtime/Tasks/Task.h"
+#include <SDL.h>
+#include "SDL_image.h"
+#include "../../elsewhere.h"
+#include "../Tools/Service.h"
 )");
     EXPECT_THAT(FaultsIn(tree),
                 UnorderedElementsAre("Engine/Scene/World.h: #include \"../../Runtime/Tasks/Task.h\"",
                                      "Runtime/Reporting/Report.cpp: #include \"../../Engine/Core/Internal/Icu.h\"",
                                      "Runtime/Reporting/Report.cpp: #include \"Engine/Core/../Core/Internal/Icu.h\"",
                                      "Runtime/Reporting/Report.cpp: #include \"../../../elsewhere.h\" (outside the "
-                                     "source tree)"));
+                                     "source tree)",
+                                     "Runtime/Reporting/Report.cpp: #include \"curl/curl.h\" (not a standard header)",
+                                     "Player/Play.cpp: #include \"../../elsewhere.h\" (outside the source tree)",
+                                     "Player/Play.cpp: #include \"../Tools/Service.h\""));
 }
 
 } // namespace

@@ -1,28 +1,30 @@
 #include <filesystem>
 
 #include "Engine/Audio/AudioSource.h"
+#include "Engine/Core/Disk.h"
 #include "Engine/Core/Text.h"
+#include "Engine/Graphics/LineRenderer.h"
 #include "Engine/Graphics/MeshRenderer.h"
 #include "Tests/Engine/Scene/Probe.h"
 
 namespace Tests {
 namespace {
 
-/// Needs a source beside it, and so does a type that includes its table.
-class Speaker : public Component {
+/// Needs a renderer beside it, a mesh renderer where none is given, and so does a type that includes its table.
+class Shown : public Component {
 public:
-    static void Describe(Type<Speaker>& type) { type.Requires<AudioSource>(); }
+    static void Describe(Type<Shown>& type) { type.Requires<Renderer, MeshRenderer>(); }
 };
 
-class LoudSpeaker final : public Speaker {
+class Lit final : public Shown {
 public:
-    static void Describe(Type<LoudSpeaker>& type) { type.Include<Speaker>(); }
+    static void Describe(Type<Lit>& type) { type.Include<Shown>(); }
 };
 
 class ContentTest : public ProbeTest {
 protected:
     ContentTest() {
-        types.Add<LoudSpeaker>();
+        types.Add<Lit>();
         content.Write("Pen.template.json", R"({"name": "Pen", "position": [0, 1, 0], "components": [
             {"type": "Probe", "other": "Pen/Tip", "onNumber": [{"target": "Tip", "call": "Probe.Count"}]}],
             "children": [{"name": "Tip", "components": [{"type": "Probe"}]}]})");
@@ -93,11 +95,14 @@ TEST_F(ContentTest, APlacedTemplateCanBeRenamedAmendedAndReferredInto) {
 }
 
 TEST_F(ContentTest, WhatAComponentRequiresIsAddedOnceTheSceneHasAmendedItsObject) {
-    content.Write("Box.template.json", R"({"name": "Box", "components": [{"type": "LoudSpeaker"}]})");
-    LoadScene(R"([{"name": "Bare", "components": [{"type": "LoudSpeaker"}]},
-                  {"name": "Box", "from": "Box.template.json", "components": [{"type": "AudioSource", "volume": 0.5}]}])");
-    EXPECT_THAT(At("Bare").GetComponents<AudioSource>(), SizeIs(1));
-    EXPECT_THAT(At("Box").GetComponents<AudioSource>(), ElementsAre(Field(&AudioSource::volume, 0.5f)));
+    content.Write("Box.template.json", R"({"name": "Box", "components": [{"type": "Lit"}]})");
+    LoadScene(R"([{"name": "Bare", "components": [{"type": "Lit"}]},
+                  {"name": "Cube", "from": "Box.template.json", "components": [{"type": "MeshRenderer", "mesh": "Cube"}]},
+                  {"name": "Line", "from": "Box.template.json", "components": [{"type": "LineRenderer"}]}])");
+    EXPECT_THAT(At("Bare").GetComponents<Renderer>(), ElementsAre(&At<MeshRenderer>("Bare")));
+    EXPECT_THAT(At("Cube").GetComponents<Renderer>(), ElementsAre(&At<MeshRenderer>("Cube")));
+    EXPECT_EQ(At<MeshRenderer>("Cube").mesh, Mesh::Of(Mesh::Shape::Cube));
+    EXPECT_THAT(At("Line").GetComponents<Renderer>(), ElementsAre(&At<LineRenderer>("Line")));
 }
 
 TEST_F(ContentTest, AnAssetIsSharedUntilARendererAsksForItsOwn) {
@@ -122,6 +127,46 @@ TEST_F(ContentTest, AClipPlaysForTheLengthOfItsFile) {
     EXPECT_TRUE(At<AudioSource>("A").IsPlaying());
     Advance(0.04f);
     EXPECT_FALSE(At<AudioSource>("A").IsPlaying());
+}
+
+TEST_F(ContentTest, APictureOrClipThatDoesNotDecodeIsRefusedAndOneWithAFlawThatThePlayerSkipsPasses) {
+    const auto changed = [](std::string bytes, std::size_t at, std::string_view with, std::size_t replaced = 1) {
+        return bytes.replace(at, replaced, with);
+    };
+    const std::string png = Disk::Read("Assets/_Module1/Data/Pictures/Fold.png");
+    const std::string jpeg = Disk::Read("Assets/Lobby/Previews/Guided.jpg");
+    const std::string ogg = Disk::Read("Assets/Shared/Sounds/Done.ogg");
+    const std::string wav = Disk::Read("Assets/Shared/Sounds/Click.wav");
+    const std::string badNote("\0\0\0\1tEXtx\0\0\0\0", 13); // A note whose check sum is wrong.
+    const std::size_t wavEncoding = wav.find("fmt ") + 8;
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"F.png", png.substr(0, png.size() / 2), "cannot be shown: the PNG file ends early"},
+        {"F.png", changed(png, png.find("IDAT") + 50, "?"), "cannot be shown: its PNG chunk 'IDAT' is damaged"},
+        {"F.png", png.substr(0, 8) + png.substr(png.size() - 12), "cannot be shown: its PNG header is missing"},
+        {"F.png", png.substr(0, 33) + png.substr(png.size() - 12), "cannot be shown: it holds no image data"},
+        {"F.png", changed(png, 33, badNote, 0), ""},
+        {"F.png", png.substr(0, png.size() - 6), ""},
+        {"F.jpg", jpeg.substr(0, jpeg.find("\xFF\xDA") + 3), "cannot be shown: the JPEG file ends early"},
+        {"F.jpg", changed(jpeg, 4, std::string("\0\2", 2), 2), "cannot be shown: a JPEG segment is damaged"},
+        {"F.jpg", jpeg.substr(0, 2) + "\xFF\xD9", "cannot be shown: it holds no image data"},
+        {"F.jpg", jpeg.substr(0, jpeg.size() - 2) + "trailing bytes", ""},
+        {"F.ogg", ogg.substr(0, ogg.size() / 2), "cannot be played: the Ogg file ends early"},
+        {"F.ogg", changed(ogg, ogg.size() / 2, "?"), "cannot be played: its Ogg page 2 is damaged"},
+        {"F.ogg", changed(ogg.substr(0, ogg.size() - 1), ogg.size() - 100, "?"), ""},
+        {"F.wav", changed(wav, wavEncoding, "\x55"), "cannot be played: its WAV encoding 85 is not one that plays"},
+        {"F.wav", changed(wav, wavEncoding + 2, std::string(2, '\0'), 2),
+         "cannot be played: its WAV format is damaged"},
+        {"F.wav", wav.substr(0, wav.size() - 10), ""},
+    };
+    for (const auto& [file, bytes, problem] : cases) {
+        content.Write(file, bytes);
+        const bool isPicture = file.ends_with(".png") || file.ends_with(".jpg");
+        const std::string place = isPicture ? "Image.picture" : "AudioSource.clip";
+        const Problems problems = CheckComponent(
+            Format(R"({"type": "{0}", "{1}": "{2}"})", Split(place, '.')[0], Split(place, '.')[1], file));
+        if (problem.empty()) EXPECT_THAT(problems, IsEmpty()) << file;
+        else EXPECT_THAT(problems, ElementsAre(Format("S.scene.json: Bench.{0}: '{1}' {2}", place, file, problem)));
+    }
 }
 
 TEST_F(ContentTest, EachMistakeIsNamedWithItsFilePlaceAndNearestName) {
@@ -170,6 +215,31 @@ TEST_F(ContentTest, TextThatIsNotSaneJsonIsRefused) {
         {"[]", "S.scene.json: top level: expected an object, found a list"},
     };
     for (const auto& [scene, problem] : cases) EXPECT_THAT(Check(scene), ElementsAre(HasSubstr(problem)));
+}
+
+TEST_F(ContentTest, AKeyWrittenTwiceInOneObjectIsRefusedByLineAndKeyInEveryFile) {
+    content.Write("Red.asset.json",
+                  "{\"type\": \"Material\",\r\n \"colors\": {\"_Color\": [1, 0, 0], \"_Color\": [0, 1, 0]}}");
+    content.Write("Box.template.json",
+                  R"({"name": "Box", "children": [{"name": "Lid"}, {"name": "Lid", "name": "Top"}]})");
+    const std::string scene = "\xEF\xBB\xBF{\"objects\": [\r\n"
+                              "\t{\"name\": \"B\u00e4nk\", \"from\": \"Box.template.json\", \"components\": [\r\n"
+                              "\t  {\"type\": \"Probe\", \"onCreate\": [{\"target\": \"Lid\", \"call\": \"Probe.Say\", "
+                              "\"argument\": \"a\", \"argument\": \"b\"}]}]},\r\n"
+                              "\t{\"name\": \"Bench\", \"na\\\"me\": 1, \"na\\\"me\": 2, \"na\\u0022me\": 3}]}";
+    EXPECT_THAT(Check(scene),
+                ElementsAre("Box.template.json: line 1, column 63: the key 'name' is written twice in one object",
+                            "Red.asset.json: line 2, column 34: the key '_Color' is written twice in one object",
+                            "S.scene.json: line 3, column 91: the key 'argument' is written twice in one object",
+                            "S.scene.json: line 4, column 33: the key 'na\"me' is written twice in one object",
+                            "S.scene.json: line 4, column 46: the key 'na\"me' is written twice in one object"));
+    EXPECT_THROW(LoadScene(R"([{"name": "Bench", "active": true, "active": false}])", "P"), std::runtime_error);
+    EXPECT_THAT(Errors(),
+                ElementsAre(StartsWith("P.scene.json: line 1, column 48: the key 'active' is written twice")));
+
+    content.Write("project.json", R"({"scenes": ["S.scene.json"], "scenes": []})");
+    EXPECT_THAT(Content(types, content.Path()).Check(),
+                ElementsAre("project.json: line 1, column 30: the key 'scenes' is written twice in one object"));
 }
 
 TEST_F(ContentTest, ATemplateThatContainsItselfAndALinkOutOfTheFolderAreRefused) {

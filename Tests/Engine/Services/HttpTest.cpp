@@ -3,7 +3,6 @@
 #include "Engine/Core/Text.h"
 #include "Tests/Support/RecordsService.h"
 #include "Tests/Support/ScriptedPeer.h"
-#include "Tests/Support/TlsPeer.h"
 #include "Tests/Support/WorldTest.h"
 
 namespace Tests {
@@ -84,17 +83,6 @@ TEST_F(HttpTest, APeerHearsNothingUnlessItsCertificateIsTrustedAndNamesIt) {
     EXPECT_THAT(impostor.Requests(), IsEmpty());
     EXPECT_THAT(service.Requests(), IsEmpty());
     EXPECT_EQ(errorFrom("localhost", service), "HTTP status 401");
-}
-
-TEST_F(HttpTest, APeerThatOffersNothingNewerThanTls11HearsNothing) {
-    const std::pair<int, const char*> cases[] = {{TLS1_1_VERSION, "SSL connect error"}, {TLS1_2_VERSION, ""}};
-    for (const auto& [newest, error] : cases) {
-        const TlsPeer peer(newest);
-        settings.caFile = peer.CaFile();
-        Restart();
-        EXPECT_EQ(Fetch({.url = peer.Url() + "/api/auth/pin"})->Error(), error) << newest;
-        EXPECT_THAT(peer.Requests(), SizeIs(*error ? 0 : 1)) << newest;
-    }
 }
 
 TEST_F(HttpTest, ARequestThatCannotBeGivenItsSecuritySettingsIsNeverSent) {

@@ -31,11 +31,12 @@ protected:
         content.Write("Class.asset.json", R"({"type": "ORVRosterData", "students": [{"name": "Ana", "pin": "4821"}]})");
     }
 
-    /// Gives the script's results, and checks that the run gave away no PIN, right or wrong.
+    /// Gives the script's results, and checks that the run gave away no PIN, right or wrong. A PIN counts
+    /// only as a whole word, since the session id of the sign-in line holds the clock's digits and hex digits.
     std::vector<std::string> PlayLobby(const std::string& script) {
         const Outcome outcome = PlayScene(kLobby, script);
         EXPECT_EQ(outcome.status, 0) << outcome.output;
-        const auto isDiscreet = Not(ContainsRegex("4821|7305|9160"));
+        const auto isDiscreet = Not(ContainsRegex("(^|[^0-9A-Za-z])(4821|7305|9160)([^0-9A-Za-z]|$)"));
         EXPECT_THAT(outcome.Lines("["), Each(isDiscreet));
         for (const std::string& file : data.Files()) EXPECT_THAT(data.Read(file), isDiscreet) << file;
         return outcome.Lines("= ");
