@@ -58,8 +58,8 @@ std::vector<AuthoredListener> BuildList::Listeners() const {
     return listeners;
 }
 
-bool BuildList::IsRead() const {
-    return std::ranges::any_of(scenes, [](const auto& scene) { return !!scene; });
+bool BuildList::IsWhole() const {
+    return std::ranges::all_of(scenes, [](const auto& scene) { return !!scene; });
 }
 
 int BuildList::IndexOf(std::string_view identifier) const {

@@ -30,8 +30,8 @@ public:
     /// Leaves out what `Content::Check` has reported already.
     explicit BuildList(Engine::Content& content);
 
-    /// Whether any scene of the list loads.
-    bool IsRead() const;
+    /// Whether every scene of the list loads.
+    bool IsWhole() const;
 
     /// In the order of the list; null where a scene does not load.
     const std::vector<std::unique_ptr<Engine::Scene>>& Scenes() const { return scenes; }

@@ -176,8 +176,10 @@ void CheckGraph(const ORV::TaskGraphData& graph, const std::string& path, const 
     const std::vector<std::string> invalid = graph.ValidateGraph();
     Reader reader(errors, path);
     for (const std::string& error : invalid) reader.Fail("{0}", error);
+    // Which tasks a scene that does not load holds, and whether it explores the graph, is unknown: its own errors
+    // say what to mend first.
+    if (!list.IsWhole()) return;
     if (invalid.empty() && !holdings.explored.contains(&graph)) CheckPaths(graph, path, warnings);
-    if (!list.IsRead()) return;
     const auto runners = holdings.runners.find(&graph);
     std::vector<std::string> everyName;
     for (const auto& [name, holders] : holdings.tasks) everyName.push_back(name);

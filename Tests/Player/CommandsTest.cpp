@@ -352,6 +352,16 @@ TEST_F(CommandsTest, CheckClosesWithALineThatHoldsWhateverItWarnsOfAndShowsTheFo
     }
 }
 
+TEST_F(CommandsTest, CheckNamesAMistakeInALessonSceneAndBlamesNoGraphForWhatTheSceneWouldHaveHeld) {
+    for (const std::string file : {"project.json", "TaskGraph.asset.json", "Resin.scene.json"})
+        content.Write(file, Engine::Disk::Read("docs/example/" + file));
+    content.Write("Resin.scene.json",
+                  Engine::ReplaceAll(content.Read("Resin.scene.json"), R"({ "name": "Eye",)", R"({ "nmae": "Eye",)"));
+    const Outcome check = Orv({"check", "--content", content.Path()});
+    EXPECT_EQ(check.status, 2);
+    EXPECT_EQ(check.output, "Resin.scene.json: objects[0]: unknown field 'nmae' (did you mean 'name'?)\n");
+}
+
 TEST_F(CommandsTest, CheckFindsWhatTheLobbyNamesButCannotFind) {
     struct Case {
         std::string file, from, to, line;
