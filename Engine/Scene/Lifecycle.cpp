@@ -1,5 +1,7 @@
 #include "Engine/Scene/Lifecycle.h"
 
+#include "Engine/Scene/Occupancy.h"
+
 #include <algorithm>
 
 namespace Engine {
@@ -94,7 +96,9 @@ void Lifecycle::DestroyNow(Component& component) {
     NotifyDestroyed(component);
     Expire(component);
 
-    auto& siblings = component.object->components;
+    SceneObject& object = *component.object;
+    if (object.occupancy) --object.occupancy->components;
+    auto& siblings = object.components;
     const auto place = std::ranges::find(siblings, &component, &std::unique_ptr<Component>::get);
     Bury(std::move(*place));
     siblings.erase(place);

@@ -1,6 +1,7 @@
 #include "Engine/Scene/SceneBuilder.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "Engine/Scene/Component.h"
 
@@ -53,15 +54,16 @@ void SceneBuilder::BuildScene(Scene& scene) {
 }
 
 void SceneBuilder::BuildTemplate(Scene& holder) {
-    ReadTemplate(holder.Top().NewChild(""), holder.Path());
+    ReadTemplate(holder.Top().NewChild(""), holder.Path(), true);
     ReadFields(holder);
 }
 
-void SceneBuilder::ReadTemplate(SceneObject& object, const std::string& path) {
+void SceneBuilder::ReadTemplate(SceneObject& object, const std::string& path, bool isNew) {
     const Json* json = content.GetJson(path, problems);
     if (!json) return;
     std::string name = NameIn(*json);
     if (name.empty()) name = NameFromPath(path);
+    if (ContentReader reader(content, problems, path, name); isNew && !Afford({.objects = 1}, reader)) return;
     openTemplates.push_back(json);
     ReadObject(object, *json, {path, &object, name}, name);
     openTemplates.pop_back();
@@ -70,7 +72,6 @@ void SceneBuilder::ReadTemplate(SceneObject& object, const std::string& path) {
 
 void SceneBuilder::ReadObject(SceneObject& object, const Json& json, const Source& source, const std::string& place) {
     ContentReader reader(content, problems, source.file, place);
-    if (!Afford({.objects = 1}, reader)) return;
     if (depth == kDeepest) reader.Fail("nested more than {0} deep", kDeepest);
     if (depth == kDeepest || !reader.Expect<Json::Object>(json, "an object")) return;
     reader.RefuseUnknownKeys(
@@ -97,7 +98,11 @@ void SceneBuilder::ReadFrom(SceneObject& object, const Json& from, Reader& reade
     if (!path || !reader.FindFile(*path)) return;
     if (!path->ends_with(Content::kTemplateEnding)) reader.Fail("'{0}' is not a *{1}", *path, Content::kTemplateEnding);
     else if (Contains(openTemplates, content.GetJson(*path, problems))) reader.Fail("'{0}' contains itself", *path);
-    else ReadTemplate(object, *path);
+    else {
+        placing.push_back(std::filesystem::path(*path).lexically_normal());
+        ReadTemplate(object, *path, false);
+        placing.pop_back();
+    }
 }
 
 void SceneBuilder::ReadComponents(SceneObject& object, const Json& list, const Source& source,
@@ -112,7 +117,8 @@ void SceneBuilder::ReadComponents(SceneObject& object, const Json& list, const S
         if (!type || !type->newComponent) continue;
         Component* amended = Take(inherited, [&](const Component* it) { return &it->GetType() == type; });
         if (!amended && !Afford({.components = 1}, reader)) return;
-        unread.push_back({amended ? amended : &object.Attach(*type), &(*items)[i], source, place + "." + type->name});
+        unread.push_back(
+            {amended ? amended : &object.Attach(*type), &(*items)[i], source, place + "." + type->name, placing});
     }
 }
 
@@ -141,6 +147,10 @@ void SceneBuilder::ReadChildren(SceneObject& parent, const Json& list, const Sou
         const std::string childPlace = name.empty()    ? Format("{0}[{1}]", listPlace, i)
                                        : place.empty() ? name
                                                        : Format("{0}/{1}", place, name);
+        if (!amended) { // What amends a copy is charged with the copy, so each object counts once.
+            ContentReader reader(content, problems, source.file, childPlace);
+            if (!Afford({.objects = 1}, reader)) return;
+        }
         ReadObject(amended ? *amended : parent.NewChild(""), (*items)[i], source, childPlace);
     }
 }
@@ -151,11 +161,15 @@ void SceneBuilder::ReadFields(Scene& scene) {
     for (SceneObject* object : scene.Top().Hierarchy(Include::Inactive)) AddRequired(*object);
     const std::vector<Component*> components = scene.Top().GetComponentsInChildren<Component>(Include::Inactive);
     for (Component* component : components) Guarded([&] { component->OnReset(); });
-    for (const auto& [component, json, source, place] : unread) {
+    std::vector<std::string>& chain = content.templatesInBuild;
+    const std::size_t ownChain = chain.size();
+    for (const auto& [component, json, source, place, placedFrom] : unread) {
         ContentReader reader(content, problems, source.file, place, source.root, source.rootName);
         const TypeInfo& type = component->GetType();
         const int listeners = type.ListenerCount(WholeOf(*component));
+        chain.insert(chain.end(), placedFrom.begin(), placedFrom.end()); // So a loop's path names every file.
         type.Read(WholeOf(*component), *json, reader, "type");
+        chain.resize(ownChain);
         if (!Afford({.listeners = type.ListenerCount(WholeOf(*component)) - listeners}, reader)) return;
     }
     for (Component* component : components) Guarded([&] { component->OnValidate(); });

@@ -40,9 +40,11 @@ private:
         const Json* json;
         Source source;
         std::string place;
+        std::vector<std::string> placedFrom; ///< The templates placed with `from` that led to it.
     };
 
-    void ReadTemplate(SceneObject& object, const std::string& path);
+    /// A placed copy amends an object that is charged already; a template's own root is new.
+    void ReadTemplate(SceneObject& object, const std::string& path, bool isNew);
     void ReadObject(SceneObject& object, const Json& json, const Source& source, const std::string& place);
     void ReadFrom(SceneObject& object, const Json& from, Reader& reader);
     void ReadComponents(SceneObject& object, const Json& list, const Source& source, const std::string& place);
@@ -57,6 +59,7 @@ private:
     Problems& problems;
     std::vector<Unread> unread;
     std::vector<const Json*> openTemplates;
+    std::vector<std::string> placing; ///< The paths of the templates being placed with `from`.
     Budget& budget; ///< Of the whole load.
     bool refused = false;
     int depth = 0;

@@ -24,11 +24,11 @@ void Pool::Fill() {
     if (poolSize > kLargestSize) return log.Error("The size must be at most {0}!", kLargestSize);
 
     // As roots, the waiting copies would be switched on along with their scene.
-    SceneObject& holder = NewObject(Name() + " Copies");
-    while (prefab && CountOf(poolObjects) < poolSize) {
+    SceneObject* holder = NewObject(Name() + " Copies");
+    while (holder && prefab && CountOf(poolObjects) < poolSize) {
         SceneObject* copy = Instantiate(*prefab, Pose{SpawnPoint()});
         if (!copy) return;
-        copy->SetParent(&holder);
+        copy->SetParent(holder);
         Adopt(*copy);
         copy->SetActive(false);
         poolObjects.emplace_back(copy);

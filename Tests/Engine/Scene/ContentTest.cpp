@@ -39,14 +39,15 @@ protected:
         return Check(R"({"objects": [{"name": "Bench", "components": [)" + component + "]}]}");
     }
 
-    /// Writes L0 to L4, each level ten placed copies of the one below, and gives five copies of L4 as children.
-    std::string FiveOfTenfoldLevels() {
+    /// Writes L0 to L4, each level ten placed copies of the one below, and gives ten copies of L4 as children:
+    /// 111,110 objects.
+    std::string TenOfTenfoldLevels() {
         content.Write("L0.template.json", "{}");
         for (int level = 1; level <= 4; ++level) {
             std::vector<std::string> copies(10, Format(R"({"from": "L{0}.template.json"})", level - 1));
             content.Write(Format("L{0}.template.json", level), R"({"children": [)" + Join(copies, ", ") + "]}");
         }
-        return Join(std::vector<std::string>(5, R"({"from": "L4.template.json"})"), ", ");
+        return Join(std::vector<std::string>(10, R"({"from": "L4.template.json"})"), ", ");
     }
 };
 
@@ -196,7 +197,7 @@ TEST_F(ContentTest, TemplatesThatLeadBackToThemselvesAreRefusedByName) {
           {"B", pool("C")},
           {"C", R"({"components": [{"type": "Spawner", "prefabInstance": "A.template.json"}]})"}},
          "C.template.json: C.Spawner.prefabInstance: 'A.template.json' leads back to itself: "
-         "A.template.json > C.template.json > A.template.json"},
+         "A.template.json > B.template.json > C.template.json > A.template.json"},
     };
     for (const auto& [templates, problem] : cases) {
         for (const char* name : {"A", "B", "C"})
@@ -207,9 +208,9 @@ TEST_F(ContentTest, TemplatesThatLeadBackToThemselvesAreRefusedByName) {
 }
 
 TEST_F(ContentTest, TemplatesThatReferToOneAnotherShareOneBudgetOfObjects) {
-    // A placed copy counts as two objects, so L4 holds 22,221 objects, and each F over 110,000: under the
-    // bound, which each F passes once it is taken with the F that it refers to.
-    const std::string copies = FiveOfTenfoldLevels();
+    // Each F holds 111,111 objects: under the bound, which each F passes once it is taken with the F that it
+    // refers to.
+    const std::string copies = TenOfTenfoldLevels();
     for (int i = 1; i <= 3; ++i)
         content.Write(Format("F{0}.template.json", i),
                       Format(R"({"children": [{0}], "components": [{"type": "Probe", "other": "F{1}.template.json"}]})",
@@ -237,13 +238,15 @@ TEST_F(ContentTest, ComponentsAndListenersCountAgainstTheBudget) {
         content.Write("S.scene.json", R"({"objects": [)" + Join(rows, ", ") + "]}");
         Problems problems;
         EXPECT_EQ(Content(types, content.Path()).BuildScene("S.scene.json", -1, problems), nullptr);
-        EXPECT_THAT(problems, ElementsAre("Cell.template.json: " + problem));
+        EXPECT_THAT(problems, ElementsAre("Cell.template.json: " + problem,
+                                          "S.scene.json: with the templates that it reaches, it would make " +
+                                              problem.substr(problem.find("more than"))));
     }
 }
 
 TEST_F(ContentTest, ATemplateRefusedForALoadsBudgetIsBuiltWholeForTheNextLoad) {
-    // A placed copy counts as two objects: L4 holds 22,221 objects and Half 111,111, which fits once.
-    const std::string copies = FiveOfTenfoldLevels();
+    // Half holds 111,111 objects, which fit once.
+    const std::string copies = TenOfTenfoldLevels();
     content.Write("Half.template.json", R"({"children": [)" + copies + "]}");
     const auto scene = [&](const std::string& file, const std::string& objects) {
         content.Write(file, R"({"objects": [)" + objects + R"(
@@ -265,7 +268,7 @@ TEST_F(ContentTest, ATemplateRefusedForALoadsBudgetIsBuiltWholeForTheNextLoad) {
     const std::unique_ptr<Scene> next = loads.BuildScene("T.scene.json", -1, problems);
     ASSERT_NE(next, nullptr) << Join(problems, "\n");
     auto& probe = *next->Top().FindChild("A")->GetComponent<Probe>();
-    EXPECT_THAT(probe.other->Children(), SizeIs(5));
+    EXPECT_THAT(probe.other->Children(), SizeIs(10));
     EXPECT_THAT(probe.onNumber.Listeners(), SizeIs(1));
     EXPECT_NE(loads.GetTemplate("Pen.template.json", problems)->FindChild("Tip")->GetComponent<Probe>(), nullptr);
 }
