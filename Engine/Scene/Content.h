@@ -111,6 +111,7 @@ private:
     struct Reach {
         Budget::Cost cost;
         std::vector<std::string> refersTo;
+        int nesting = 0; ///< How deep copies nest within a copy of it, itself included.
     };
     std::map<std::string, Reach> reaches;
     std::vector<std::string> cachedInBuild; ///< The templates being built for the cache, innermost last.

@@ -51,6 +51,9 @@ private:
     static void AddRequired(SceneObject& object);
     void ReadChildren(SceneObject& parent, const Json& list, const Source& source, const std::string& place);
     void ReadFields(Scene& scene);
+    /// Refuses copies that lead back to what copies them, and copies within copies nested deeper than play
+    /// makes them. Gives how deep copies nest within a copy of the first root.
+    int CheckCopies(Scene& scene);
 
     /// Takes `cost` from the budget, or says why not at the reader's place, once.
     bool Afford(const Budget::Cost& cost, Reader& reader);
