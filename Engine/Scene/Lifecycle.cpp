@@ -97,7 +97,10 @@ void Lifecycle::DestroyNow(Component& component) {
     Expire(component);
 
     SceneObject& object = *component.object;
-    if (object.occupancy) --object.occupancy->components;
+    if (object.occupancy) {
+        --object.occupancy->components;
+        object.occupancy->refusing = false;
+    }
     auto& siblings = object.components;
     const auto place = std::ranges::find(siblings, &component, &std::unique_ptr<Component>::get);
     Bury(std::move(*place));

@@ -22,9 +22,8 @@ public:
     /// Empty if `cost` more fits; otherwise what would be too much, as "more than 1000000 objects".
     std::string Room(const Budget::Cost& cost) const;
 
-    /// Whether this refusal is the first since something last fitted, and so worth an error.
+    /// Whether this refusal is the first since something was last freed, and so worth an error.
     bool FirstRefusal() { return !std::exchange(refusing, true); }
-    void Admitted() { refusing = false; }
 
 private:
     friend class Lifecycle;

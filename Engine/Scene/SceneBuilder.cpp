@@ -72,8 +72,8 @@ public:
     /// The first loop found, walked without recursion, however long it is.
     std::optional<Loop> FindLoop() const {
         std::set<const SceneObject*> walked;
-        for (const auto& [start, unused] : linksFrom) {
-            if (!walked.insert(start).second) continue;
+        for (const SceneObject* start : scene.Top().Hierarchy(Include::Inactive)) { // So the first loop is named.
+            if (!linksFrom.contains(start) || !walked.insert(start).second) continue;
             std::vector<std::pair<const SceneObject*, std::size_t>> road{{start, 0}};
             while (!road.empty()) {
                 const std::vector<Link>& links = LinksFrom(*road.back().first);

@@ -9,15 +9,12 @@
 namespace Engine {
 namespace {
 
-/// Whether the world has room for `cost` more. At the first refusal since something last fitted, it logs
+/// Whether the world has room for `cost` more. At the first refusal since something was last freed, it logs
 /// what `refused` names, so a loop that keeps asking logs once.
 bool HasRoom(Occupancy* occupancy, const Budget::Cost& cost, const std::string& refused) {
     if (!occupancy) return true;
     const std::string tooMuch = occupancy->Room(cost);
-    if (tooMuch.empty()) {
-        occupancy->Admitted();
-        return true;
-    }
+    if (tooMuch.empty()) return true;
     if (occupancy->FirstRefusal())
         LogError("{0} would make the world hold {1} at once: it and every other new object are refused until there "
                  "is room",
@@ -49,6 +46,7 @@ SceneObject::~SceneObject() {
     if (!occupancy) return;
     --occupancy->objects;
     occupancy->components -= CountOf(components);
+    occupancy->refusing = false;
 }
 
 void SceneObject::SetActive(bool on) {
@@ -119,13 +117,14 @@ SceneObject* SceneObject::AddCopyOf(const SceneObject& original, const std::opti
     if (world.copyDepth == kDeepestCopies)
         budget.Spend(Format("copies within copies more than {0} deep", kDeepestCopies));
     const Budget::Cost cost = original.Cost();
+    // A full world refuses before the frame's budget is charged, so a full world does not spend it every frame.
+    if (!budget.IsSpent() && !HasRoom(occupancy, cost, Format("Copying '{0}'", original.Path()))) return nullptr;
     if (const std::string tooMuch = budget.Take(cost); !tooMuch.empty()) {
         if (firstRefusal)
             LogError("Copying '{0}' would make {1} in one frame: it and every other copy are refused until the next",
                      original.Path(), tooMuch);
         return nullptr;
     }
-    if (!HasRoom(occupancy, cost, Format("Copying '{0}'", original.Path()))) return nullptr;
 
     Counterparts counterparts;
     SceneObject& copy = *children.emplace_back(original.Duplicate(counterparts));
@@ -248,10 +247,12 @@ void SceneObject::AddCost(Budget::Cost& cost) const {
     for (const auto& child : children) child->AddCost(cost);
 }
 
+// From the back, where a copy that moves under a parent of its own has just been added.
 std::unique_ptr<SceneObject> SceneObject::Detach() {
-    const auto place = std::ranges::find(parent->children, this, &std::unique_ptr<SceneObject>::get);
+    auto& siblings = parent->children;
+    const auto place = std::find_if(siblings.rbegin(), siblings.rend(), [&](const auto& it) { return it.get() == this; });
     std::unique_ptr<SceneObject> self = std::move(*place);
-    parent->children.erase(place);
+    siblings.erase(std::next(place).base());
     return self;
 }
 

@@ -27,10 +27,11 @@ void Pool::Fill() {
     SceneObject* holder = NewObject(Name() + " Copies");
     while (holder && prefab && CountOf(poolObjects) < poolSize) {
         SceneObject* copy = Instantiate(*prefab, Pose{SpawnPoint()});
-        if (!copy) return;
+        if (!copy) break;
         copy->SetParent(holder);
         Adopt(*copy);
         copy->SetActive(false);
         poolObjects.emplace_back(copy);
     }
+    if (holder && poolObjects.empty()) holder->Destroy(); // A refused fill leaves nothing behind.
 }

@@ -273,5 +273,82 @@ TEST_F(ContentTest, ATemplateRefusedForALoadsBudgetIsBuiltWholeForTheNextLoad) {
     EXPECT_NE(loads.GetTemplate("Pen.template.json", problems)->FindChild("Tip")->GetComponent<Probe>(), nullptr);
 }
 
+TEST_F(ContentTest, APlacedCopyAndWhatAmendsItCountOnce) {
+    content.Write("Pair.template.json", R"({"children": [{"name": "Tip"}]})");
+    const std::vector<std::string> pairs(100'000, R"({"from": "Pair.template.json", "children": [{"name": "Tip",
+        "tag": "T"}]})");
+    const std::pair<std::string, Problems> cases[] = {
+        {"", {}}, {R"(, {"name": "One more"})", {"S.scene.json: One more: more than 200000 objects"}}};
+    for (const auto& [more, expected] : cases) {
+        content.Write("S.scene.json", R"({"objects": [)" + Join(pairs, ", ") + more + "]}");
+        Problems problems;
+        EXPECT_EQ(Content(types, content.Path()).BuildScene("S.scene.json", -1, problems) != nullptr, expected.empty());
+        EXPECT_EQ(problems, expected);
+    }
+}
+
+TEST_F(ContentTest, EachLoadIsChargedForEveryTemplateThatItReachesWhateverTheFilesAreCalled) {
+    const std::string copies = TenOfTenfoldLevels();
+    for (const char* half : {"Big", "Large"})
+        content.Write(Format("{0}.template.json", half), R"({"children": [)" + copies + "]}");
+    // Before and after the templates in the order of names.
+    for (const std::string name : {"A", "Main"}) {
+        content.Write("project.json", R"({"scenes": [")" + name + R"(.scene.json"]})");
+        content.Write(name + ".scene.json", R"({"objects": [{"name": "Pool", "components": [
+            {"type": "Probe", "other": "Big.template.json"}, {"type": "EarlyProbe", "other": "Large.template.json"}]}]})");
+        EXPECT_THAT(Content(types, content.Path()).Check(),
+                    AllOf(Contains(StartsWith(name + ".scene.json: ")), Each(HasSubstr("more than 200000 objects"))))
+            << name;
+        std::filesystem::remove(content.PathOf(name + ".scene.json"));
+    }
+}
+
+TEST_F(ContentTest, CopiesThatLeadBackThroughObjectsAreRefusedByNameAtCheckAndAtPlay) {
+    const auto pool = [](const std::string& name, const std::string& prefab, const std::string& more = "") {
+        return Format(R"({"name": "{0}", "components": [{"type": "PoolObject"}, {"type": "Rigidbody"},
+            {"type": "TimedObjectPool", "prefab": "{1}"}]{2}})", name, prefab, more);
+    };
+    const std::string hidden = R"(, "active": false)";
+    const std::pair<std::string, Problems> cases[] = {
+        {pool("A", "B") + ", " + pool("B", "A", hidden),
+         {"S.scene.json: B.TimedObjectPool.prefab: 'A' leads back to itself: A > B > A"}},
+        {pool("R", "R/C", R"(, "children": [)" + pool("C", "R", hidden) + "]"),
+         {"S.scene.json: R/C.TimedObjectPool.prefab: 'R' leads back to itself: R > R/C > R"}},
+        // A pool of its own object is refused as it fills, and a pool of a hidden child that pools nothing is sound.
+        {pool("P", "P", R"(, "children": [{"name": "Q", "active": false}])") + ", " + pool("S", "P/Q"), {}},
+    };
+    for (const auto& [objects, expected] : cases) {
+        EXPECT_EQ(Check(R"({"objects": [)" + objects + "]}"), expected);
+        if (!expected.empty()) {
+            EXPECT_THROW(LoadScene("[" + objects + "]", "S"), std::runtime_error);
+        }
+    }
+}
+
+TEST_F(ContentTest, CopiesNestedDeeperThanPlayMakesThemAreRefused) {
+    for (const int levels : {SceneObject::kDeepestCopies, SceneObject::kDeepestCopies + 1}) {
+        for (int level = 1; level <= levels; ++level) {
+            const std::string next = Format(R"(, {"type": "ObjectPool", "prefab": "T{0}.template.json", "poolSize": 1})",
+                                            level + 1);
+            content.Write(Format("T{0}.template.json", level),
+                          Format(R"({"components": [{"type": "PoolObject"}, {"type": "Rigidbody"}{0}]})",
+                                 level < levels ? next : ""));
+        }
+        const Problems problems =
+            Check(R"({"objects": [{"name": "Dock", "components": [{"type": "ObjectPool", "prefab": "T1.template.json",
+                "poolSize": 1}]}]})");
+        if (levels > SceneObject::kDeepestCopies) {
+            EXPECT_THAT(problems, Contains("S.scene.json: Dock.ObjectPool.prefab: copies within copies would nest 51 "
+                                           "deep, and play makes them at most 50 deep"));
+            continue;
+        }
+        EXPECT_THAT(problems, IsEmpty());
+        LoadScene(R"([{"name": "Dock", "components": [{"type": "ObjectPool", "prefab": "T1.template.json",
+            "poolSize": 1}]}])");
+        EXPECT_THAT(Errors(), IsEmpty());
+        EXPECT_NE(FindObject(Format("T{0}", levels), Include::Inactive), nullptr); // The deepest pool is filled.
+    }
+}
+
 } // namespace
 } // namespace Tests
