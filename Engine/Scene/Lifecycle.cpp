@@ -1,8 +1,8 @@
 #include "Engine/Scene/Lifecycle.h"
 
-#include "Engine/Scene/Occupancy.h"
-
 #include <algorithm>
+
+#include "Engine/Scene/Occupancy.h"
 
 namespace Engine {
 namespace {

@@ -83,7 +83,8 @@ public:
                 }
                 const Link& link = links[road.back().second++];
                 if (!InFile(*link.target)) continue;
-                const auto back = std::ranges::find(road, link.target, &std::pair<const SceneObject*, std::size_t>::first);
+                const auto back =
+                    std::ranges::find(road, link.target, &std::pair<const SceneObject*, std::size_t>::first);
                 if (back != road.end()) {
                     Loop loop{link, {}};
                     for (auto at = back; at != road.end(); ++at) loop.names.push_back(at->first->Path());

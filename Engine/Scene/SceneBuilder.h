@@ -63,7 +63,7 @@ private:
     std::vector<Unread> unread;
     std::vector<const Json*> openTemplates;
     std::vector<std::string> placing; ///< The paths of the templates being placed with `from`.
-    Budget& budget; ///< Of the whole load.
+    Budget& budget;                   ///< Of the whole load.
     bool refused = false;
     int depth = 0;
 };

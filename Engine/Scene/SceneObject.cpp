@@ -11,14 +11,15 @@ namespace {
 
 /// Whether the world has room for `cost` more. At the first refusal since something was last freed, it logs
 /// what `refused` names, so a loop that keeps asking logs once.
-bool HasRoom(Occupancy* occupancy, const Budget::Cost& cost, const std::string& refused) {
+template <class Refused>
+bool HasRoom(Occupancy* occupancy, const Budget::Cost& cost, const Refused& refused) {
     if (!occupancy) return true;
     const std::string tooMuch = occupancy->Room(cost);
     if (tooMuch.empty()) return true;
     if (occupancy->FirstRefusal())
         LogError("{0} would make the world hold {1} at once: it and every other new object are refused until there "
                  "is room",
-                 refused, tooMuch);
+                 refused(), tooMuch);
     return false;
 }
 
@@ -106,7 +107,8 @@ SceneObject& SceneObject::NewChild(std::string childName) {
 }
 
 SceneObject* SceneObject::AddChild(std::string childName) {
-    if (!HasRoom(occupancy, {.objects = 1}, Format("Making '{0}' in '{1}'", childName, Path()))) return nullptr;
+    if (!HasRoom(occupancy, {.objects = 1}, [&] { return Format("Making '{0}' in '{1}'", childName, Path()); }))
+        return nullptr;
     return &NewChild(std::move(childName));
 }
 
@@ -118,7 +120,8 @@ SceneObject* SceneObject::AddCopyOf(const SceneObject& original, const std::opti
         budget.Spend(Format("copies within copies more than {0} deep", kDeepestCopies));
     const Budget::Cost cost = original.Cost();
     // A full world refuses before the frame's budget is charged, so a full world does not spend it every frame.
-    if (!budget.IsSpent() && !HasRoom(occupancy, cost, Format("Copying '{0}'", original.Path()))) return nullptr;
+    if (!budget.IsSpent() && !HasRoom(occupancy, cost, [&] { return Format("Copying '{0}'", original.Path()); }))
+        return nullptr;
     if (const std::string tooMuch = budget.Take(cost); !tooMuch.empty()) {
         if (firstRefusal)
             LogError("Copying '{0}' would make {1} in one frame: it and every other copy are refused until the next",
@@ -250,7 +253,8 @@ void SceneObject::AddCost(Budget::Cost& cost) const {
 // From the back, where a copy that moves under a parent of its own has just been added.
 std::unique_ptr<SceneObject> SceneObject::Detach() {
     auto& siblings = parent->children;
-    const auto place = std::find_if(siblings.rbegin(), siblings.rend(), [&](const auto& it) { return it.get() == this; });
+    const auto place =
+        std::find_if(siblings.rbegin(), siblings.rend(), [&](const auto& it) { return it.get() == this; });
     std::unique_ptr<SceneObject> self = std::move(*place);
     siblings.erase(std::next(place).base());
     return self;

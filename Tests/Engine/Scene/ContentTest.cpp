@@ -306,7 +306,8 @@ TEST_F(ContentTest, EachLoadIsChargedForEveryTemplateThatItReachesWhateverTheFil
 TEST_F(ContentTest, CopiesThatLeadBackThroughObjectsAreRefusedByNameAtCheckAndAtPlay) {
     const auto pool = [](const std::string& name, const std::string& prefab, const std::string& more = "") {
         return Format(R"({"name": "{0}", "components": [{"type": "PoolObject"}, {"type": "Rigidbody"},
-            {"type": "TimedObjectPool", "prefab": "{1}"}]{2}})", name, prefab, more);
+            {"type": "TimedObjectPool", "prefab": "{1}"}]{2}})",
+                      name, prefab, more);
     };
     const std::string hidden = R"(, "active": false)";
     const std::pair<std::string, Problems> cases[] = {
@@ -328,8 +329,8 @@ TEST_F(ContentTest, CopiesThatLeadBackThroughObjectsAreRefusedByNameAtCheckAndAt
 TEST_F(ContentTest, CopiesNestedDeeperThanPlayMakesThemAreRefused) {
     for (const int levels : {SceneObject::kDeepestCopies, SceneObject::kDeepestCopies + 1}) {
         for (int level = 1; level <= levels; ++level) {
-            const std::string next = Format(R"(, {"type": "ObjectPool", "prefab": "T{0}.template.json", "poolSize": 1})",
-                                            level + 1);
+            const std::string next =
+                Format(R"(, {"type": "ObjectPool", "prefab": "T{0}.template.json", "poolSize": 1})", level + 1);
             content.Write(Format("T{0}.template.json", level),
                           Format(R"({"components": [{"type": "PoolObject"}, {"type": "Rigidbody"}{0}]})",
                                  level < levels ? next : ""));
