@@ -39,28 +39,28 @@ struct SignInPanel {
 
 /// The tasks of the build list by name, and its sign-in panels by the roster that they read, however its
 /// path is spelt.
-struct TasksAndPanels {
+struct Holdings {
     std::map<std::string, std::vector<HeldTask>> tasks;
     std::map<const Asset*, std::vector<SignInPanel>> panels;
     std::set<const Asset*> explored; ///< Graphs whose tasks explore mode starts all at once, whatever the paths.
 };
 
-TasksAndPanels ReadTasksAndPanels(const BuildList& list) {
-    TasksAndPanels tasksAndPanels;
+Holdings ReadHoldings(const BuildList& list) {
+    Holdings holdings;
     for (const auto& [index, task] : list.All<ORV::ORVTask>()) {
         if (!task->taskName.empty())
-            tasksAndPanels.tasks[task->taskName].push_back({index, list.Paths()[index], task->Object().Path()});
+            holdings.tasks[task->taskName].push_back({index, list.Paths()[index], task->Object().Path()});
     }
     for (const auto& [index, panel] : list.All<ORV::ORVStudentPINLogin>()) {
         if (panel->rosterData)
-            tasksAndPanels.panels[panel->rosterData.get()].push_back(
+            holdings.panels[panel->rosterData.get()].push_back(
                 {list.Paths()[index], panel->Object().Path(), panel->pinLength});
     }
     for (const auto& [index, manager] : list.All<ORV::ORVSequenceManager>()) {
         const auto* explore = manager->Object().GetComponent<ORV::ExploreModeBehavior>();
-        if (explore && explore->enableAllTasksOnStart) tasksAndPanels.explored.insert(manager->taskGraph.get());
+        if (explore && explore->enableAllTasksOnStart) holdings.explored.insert(manager->taskGraph.get());
     }
-    return tasksAndPanels;
+    return holdings;
 }
 
 /// The place in the file of the node at `index` of `GetAllNodes`.
@@ -141,15 +141,15 @@ void CheckPaths(const ORV::TaskGraphData& graph, const std::string& path, Proble
 }
 
 void CheckGraph(const ORV::TaskGraphData& graph, const std::string& path, const BuildList& list,
-                const TasksAndPanels& tasksAndPanels, Problems& errors, Problems& warnings) {
+                const Holdings& holdings, Problems& errors, Problems& warnings) {
     const std::vector<std::string> invalid = graph.ValidateGraph();
     Reader reader(errors, path);
     for (const std::string& error : invalid) reader.Fail("{0}", error);
-    if (invalid.empty() && !tasksAndPanels.explored.contains(&graph)) CheckPaths(graph, path, warnings);
+    if (invalid.empty() && !holdings.explored.contains(&graph)) CheckPaths(graph, path, warnings);
     if (!list.IsRead()) return;
     for (std::size_t index = 0; index < graph.taskNodes.size(); ++index) {
         const std::string& name = graph.taskNodes[index].taskName;
-        if (name.empty() || tasksAndPanels.tasks.contains(name)) continue;
+        if (name.empty() || holdings.tasks.contains(name)) continue;
         Reader(errors, path, Format("taskNodes[{0}].taskName", index))
             .Fail("no scene of the build list holds a task named '{0}', so a run stops at its node", name);
     }
@@ -167,12 +167,11 @@ bool HoldsControls(const std::string& text) {
     });
 }
 
-void CheckRoster(const ORVRosterData& roster, const std::string& path, const TasksAndPanels& tasksAndPanels,
-                 Problems& errors) {
+void CheckRoster(const ORVRosterData& roster, const std::string& path, const Holdings& holdings, Problems& errors) {
     const std::vector<std::string> repeated = roster.FindDuplicatePINs();
     static const std::vector<SignInPanel> none;
-    const auto found = tasksAndPanels.panels.find(&roster);
-    const std::vector<SignInPanel>& panels = found == tasksAndPanels.panels.end() ? none : found->second;
+    const auto found = holdings.panels.find(&roster);
+    const std::vector<SignInPanel>& panels = found == holdings.panels.end() ? none : found->second;
     for (std::size_t index = 0; index < roster.students.size(); ++index) {
         const ORVRosterData::StudentEntry& student = roster.students[index];
         const std::string who = student.name.empty() ? "a student without a name" : student.name;
@@ -198,8 +197,8 @@ void CheckRoster(const ORVRosterData& roster, const std::string& path, const Tas
 }
 
 /// A task name held twice in scenes that are loaded at once unbinds every task of a graph that runs then.
-void CheckTaskNames(const BuildList& list, const TasksAndPanels& tasksAndPanels, Problems& errors) {
-    for (const auto& [name, holders] : tasksAndPanels.tasks) {
+void CheckTaskNames(const BuildList& list, const Holdings& holdings, Problems& errors) {
+    for (const auto& [name, holders] : holdings.tasks) {
         for (std::size_t later = 1; later < holders.size(); ++later) {
             const HeldTask& task = holders[later];
             const auto clash =
@@ -225,20 +224,20 @@ void CheckService(const ORV::ORVDatabaseConfig& config, const std::string& path,
 
 void CheckLessons(Content& content, Problems& errors, Problems& warnings) {
     const BuildList list(content);
-    const TasksAndPanels tasksAndPanels = ReadTasksAndPanels(list);
+    const Holdings holdings = ReadHoldings(list);
     for (const std::string& path : content.Files()) {
         if (!path.ends_with(Content::kAssetEnding)) continue;
         Problems reported;
         const std::shared_ptr<Asset> asset = content.GetAsset(path, reported);
         if (const auto* graph = dynamic_cast<const ORV::TaskGraphData*>(asset.get()))
-            CheckGraph(*graph, path, list, tasksAndPanels, errors, warnings);
+            CheckGraph(*graph, path, list, holdings, errors, warnings);
         if (const auto* roster = dynamic_cast<const ORVRosterData*>(asset.get()))
-            CheckRoster(*roster, path, tasksAndPanels, errors);
+            CheckRoster(*roster, path, holdings, errors);
         if (const auto* config = dynamic_cast<const ORV::ORVDatabaseConfig*>(asset.get()))
             CheckService(*config, path, warnings);
         CheckSceneReferences(asset.get(), path, list, errors);
     }
-    CheckTaskNames(list, tasksAndPanels, errors);
+    CheckTaskNames(list, holdings, errors);
     CheckLobbyCalls(list, errors);
 }
 
