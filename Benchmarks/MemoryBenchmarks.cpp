@@ -135,12 +135,38 @@ double WalkthroughPeakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
+/// A pool of 1,000 rings of 4,096 segments each would make 4.1 million objects; the world holds at most a
+/// million objects and a million components, and the player plays on to the end of its script.
+double RingPoolPeakMegabytes() {
+    Tests::TempFolder scratch;
+    const std::string content = scratch.PathOf("content");
+    Disk::Write(content + "/project.json", R"({"name": "Rings", "version": "1", "scenes": ["Main.scene.json"]})");
+    Disk::Write(content + "/Ring.template.json",
+                R"({"components": [{"type": "PoolObject"}, {"type": "Rigidbody", "useGravity": false},
+                    {"type": "ORV.Module1.Affordances.CircleAffordance", "segmentCount": 4096}]})");
+    Disk::Write(content + "/Main.scene.json", R"({"objects": [{"name": "Pool", "components": [
+                    {"type": "ObjectPool", "prefab": "Ring.template.json", "poolSize": 1000}]}]})");
+    const std::string script = scratch.PathOf("rings.script");
+    Disk::Write(script, "wait 1\n");
+    const pid_t player =
+        Start({"orv", "play", "--headless", "--content", content, "--data", scratch.PathOf("data"), "--script", script},
+              scratch, "play.txt");
+    int status = 0;
+    rusage usage{};
+    wait4(player, &status, 0, &usage);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error("the ring pool did not play to the end: " + Disk::Read(scratch.PathOf("play.txt")));
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
 } // namespace
 
 void MeasureMemory(Report& report) {
     MeasureTrips(report);
     report.AtMost("Peak resident memory of the walkthrough, headless and without pictures", WalkthroughPeakMegabytes(),
                   100, "MB");
+    report.AtMost("Peak resident memory of a pool of 1,000 rings of 4,096 segments, headless", RingPoolPeakMegabytes(),
+                  600, "MB");
 }
 
 } // namespace Benchmarks

@@ -28,6 +28,9 @@ public:
 
     bool IsSpent() const { return !overrun.empty(); }
 
+    /// What was too much; empty while the budget is not spent.
+    const std::string& Overrun() const { return overrun; }
+
 private:
     Cost taken;
     std::string overrun;

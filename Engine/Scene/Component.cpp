@@ -51,7 +51,7 @@ void Component::Describe(Type<Component>& type) {
     type.Operation("SetEnabled", &Component::SetEnabled);
 }
 
-SceneObject& Component::NewObject(std::string name) const { return object->GetScene().Top().NewChild(std::move(name)); }
+SceneObject* Component::NewObject(std::string name) const { return object->GetScene().Top().AddChild(std::move(name)); }
 
 SceneObject* Component::Instantiate(const SceneObject& original, const std::optional<Pose>& pose) const {
     return object->GetScene().Top().AddCopyOf(original, pose);

@@ -54,12 +54,12 @@ public:
     static void Describe(Type<Component>& type);
 
 protected:
-    /// A root object of this component's scene.
-    SceneObject& NewObject(std::string name) const;
+    /// A root object of this component's scene; null once the world holds as many as it may (see `Occupancy`).
+    [[nodiscard]] SceneObject* NewObject(std::string name) const;
 
     /// A copy of a template or object, as a root of this component's scene. Null once the frame's copies have
-    /// spent their budget (see `SceneObject::AddCopyOf`).
-    SceneObject* Instantiate(const SceneObject& original, const std::optional<Pose>& pose = {}) const;
+    /// spent their budget, or the world is full (see `SceneObject::AddCopyOf`).
+    [[nodiscard]] SceneObject* Instantiate(const SceneObject& original, const std::optional<Pose>& pose = {}) const;
 
     /// While a file is loaded, before its values are read: the place for defaults that depend on the
     /// hierarchy. Templates get this and `OnValidate` too, and no other step.

@@ -84,6 +84,7 @@ std::unique_ptr<Scene> Content::BuildScene(const std::string& path, int buildInd
     auto scene = std::make_unique<Scene>(path, buildIndex);
     const bool ownLoad = BeginLoad();
     SceneBuilder(*this, found).BuildScene(*scene);
+    if (ownLoad) NameOverrun(path, found);
     if (ownLoad) EndLoad();
     DropRepeats(found);
     problems.insert(problems.end(), found.begin(), found.end());
@@ -91,13 +92,31 @@ std::unique_ptr<Scene> Content::BuildScene(const std::string& path, int buildInd
 }
 
 SceneObject* Content::GetTemplate(const std::string& path, Problems& problems) {
+    const std::string key = fs::path(path).lexically_normal();
+    if (!cachedInBuild.empty()) reaches[cachedInBuild.back()].refersTo.push_back(key);
     const auto* scene = Fetch(templates, path, problems, [&](std::unique_ptr<Scene>& holder, Problems& found) {
         holder = std::make_unique<Scene>(path, -1, Scene::Use::Templates);
-        templatesInBuild.push_back(fs::path(path).lexically_normal());
+        chargedToLoad.insert(key); // It is charged as it is built.
+        reaches[key] = {};
+        templatesInBuild.push_back(key);
+        cachedInBuild.push_back(key);
         SceneBuilder(*this, found).BuildTemplate(*holder);
+        cachedInBuild.pop_back();
         templatesInBuild.pop_back();
+        if (const SceneObject* root = EntryAt(holder->Roots(), 0)) reaches[key].cost = root->Cost();
     });
     return scene ? EntryAt((*scene)->Roots(), 0) : nullptr;
+}
+
+std::string Content::ChargeForTemplate(const std::string& path) {
+    const std::string key = fs::path(path).lexically_normal();
+    const auto reach = reaches.find(key);
+    if (reach == reaches.end() || !chargedToLoad.insert(key).second) return {};
+    if (std::string tooMuch = budget.Take(reach->second.cost); !tooMuch.empty()) return tooMuch;
+    for (const std::string& further : std::vector(reach->second.refersTo)) {
+        if (std::string tooMuch = ChargeForTemplate(further); !tooMuch.empty()) return tooMuch;
+    }
+    return {};
 }
 
 std::shared_ptr<Asset> Content::GetAsset(const std::string& path, Problems& problems) {
@@ -163,6 +182,7 @@ const T* Content::Fetch(Cache<T>& cache, const std::string& path, Problems& prob
         ++openFiles;
         load(cached.result, found);
         --openFiles;
+        if (ownLoad) NameOverrun(path, found);
         DropRepeats(found);
         cached.problems = std::move(found);
         cached.outOfBudget = !cached.problems.empty() && budget.IsSpent();
@@ -176,12 +196,20 @@ const T* Content::Fetch(Cache<T>& cache, const std::string& path, Problems& prob
 bool Content::BeginLoad() {
     if (openFiles > 0 || buildersAtWork > 0) return false;
     budget = {};
+    chargedToLoad.clear();
     return true;
 }
 
 void Content::EndLoad() {
     std::erase_if(templates, [](const auto& entry) { return entry.second.outOfBudget; });
     std::erase_if(assets, [](const auto& entry) { return entry.second.outOfBudget; });
+}
+
+void Content::NameOverrun(const std::string& path, Problems& found) const {
+    if (!budget.IsSpent()) return;
+    const std::string own = path + ": ";
+    if (std::ranges::none_of(found, [&](const std::string& problem) { return problem.starts_with(own); }))
+        found.push_back(Format("{0}with the templates that it reaches, it would make {1}", own, budget.Overrun()));
 }
 
 std::vector<Described*> ContentReader::FindTargets(const std::string& path) {
@@ -191,6 +219,10 @@ std::vector<Described*> ContentReader::FindTargets(const std::string& path) {
         loop.push_back(path);
         if (loop.size() > 1) Fail("'{0}' leads back to itself: {1}", path, Join(loop, " > "));
         else if (FindFile(path)) object = content.GetTemplate(path, problems);
+        if (const std::string tooMuch = object ? content.ChargeForTemplate(path) : ""; !tooMuch.empty()) {
+            Fail("{0}", tooMuch);
+            object = nullptr;
+        }
     } else {
         object = FindObject(path);
         if (!object) Fail("there is no object '{0}'{1}", path, DidYouMean(path, ObjectPaths()));

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -52,9 +53,14 @@ public:
     std::shared_ptr<Asset> GetAsset(const std::string& path, Problems& problems);
     const Json* GetJson(const std::string& path, Problems& problems);
 
-    /// The templates being built, from the one at `path` on, if it is one of them: a reference to it from
-    /// the last of them closes a loop. Empty otherwise.
+    /// The templates being built or placed, from the one at `path` on, if it is one of them: a reference to it
+    /// from the last of them closes a loop. Empty otherwise.
     std::vector<std::string> LoopBackTo(const std::string& path) const;
+
+    /// Charges the load under way for the template at `path` and every template that it reaches, unless the
+    /// load has them already: a template built for an earlier load costs each load that reaches it. Gives
+    /// what was too much, or an empty text.
+    std::string ChargeForTemplate(const std::string& path);
 
     /// The full path of a file that `reader` has come across.
     std::optional<std::string> Locate(const std::string& path, Reader& reader) const;
@@ -84,6 +90,9 @@ private:
     /// Forgets what the load refused once it had spent its budget, which a smaller load may not.
     void EndLoad();
 
+    /// Adds to `found` that the load of the file at `path` is too big, unless `found` says so of that file.
+    void NameOverrun(const std::string& path, Problems& found) const;
+
     const TypeRegistry& types;
     std::string folder;
     Project project;
@@ -96,7 +105,17 @@ private:
     // to one another cannot fill the memory one file at a time.
     int buildersAtWork = 0;
     Budget budget;
-    std::vector<std::string> templatesInBuild;
+    std::vector<std::string> templatesInBuild; ///< Also those placed with `from` in them.
+
+    /// What a built template costs a load: its own objects, and the templates that it refers to.
+    struct Reach {
+        Budget::Cost cost;
+        std::vector<std::string> refersTo;
+        int nesting = 0; ///< How deep copies nest within a copy of it, itself included.
+    };
+    std::map<std::string, Reach> reaches;
+    std::vector<std::string> cachedInBuild; ///< The templates being built for the cache, innermost last.
+    std::set<std::string> chargedToLoad;    ///< The templates that the load under way has paid for.
 };
 
 /// Reads a file of the content folder, whose references may lead to assets, templates and other files.

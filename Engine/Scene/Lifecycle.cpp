@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Engine/Scene/Occupancy.h"
+
 namespace Engine {
 namespace {
 
@@ -94,7 +96,12 @@ void Lifecycle::DestroyNow(Component& component) {
     NotifyDestroyed(component);
     Expire(component);
 
-    auto& siblings = component.object->components;
+    SceneObject& object = *component.object;
+    if (object.occupancy) {
+        --object.occupancy->components;
+        object.occupancy->refusing = false;
+    }
+    auto& siblings = object.components;
     const auto place = std::ranges::find(siblings, &component, &std::unique_ptr<Component>::get);
     Bury(std::move(*place));
     siblings.erase(place);

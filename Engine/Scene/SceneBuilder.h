@@ -40,15 +40,20 @@ private:
         const Json* json;
         Source source;
         std::string place;
+        std::vector<std::string> placedFrom; ///< The templates placed with `from` that led to it.
     };
 
-    void ReadTemplate(SceneObject& object, const std::string& path);
+    /// A placed copy amends an object that is charged already; a template's own root is new.
+    void ReadTemplate(SceneObject& object, const std::string& path, bool isNew);
     void ReadObject(SceneObject& object, const Json& json, const Source& source, const std::string& place);
     void ReadFrom(SceneObject& object, const Json& from, Reader& reader);
     void ReadComponents(SceneObject& object, const Json& list, const Source& source, const std::string& place);
     static void AddRequired(SceneObject& object);
     void ReadChildren(SceneObject& parent, const Json& list, const Source& source, const std::string& place);
     void ReadFields(Scene& scene);
+    /// Refuses copies that lead back to what copies them, and copies within copies nested deeper than play
+    /// makes them. Gives how deep copies nest within a copy of the first root.
+    int CheckCopies(Scene& scene);
 
     /// Takes `cost` from the budget, or says why not at the reader's place, once.
     bool Afford(const Budget::Cost& cost, Reader& reader);
@@ -57,7 +62,8 @@ private:
     Problems& problems;
     std::vector<Unread> unread;
     std::vector<const Json*> openTemplates;
-    Budget& budget; ///< Of the whole load.
+    std::vector<std::string> placing; ///< The paths of the templates being placed with `from`.
+    Budget& budget;                   ///< Of the whole load.
     bool refused = false;
     int depth = 0;
 };

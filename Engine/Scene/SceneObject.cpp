@@ -7,11 +7,48 @@
 #include "Engine/Scene/World.h"
 
 namespace Engine {
+namespace {
+
+/// Whether the world has room for `cost` more. At the first refusal since something was last freed, it logs
+/// what `refused` names, so a loop that keeps asking logs once.
+template <class Refused>
+bool HasRoom(Occupancy* occupancy, const Budget::Cost& cost, const Refused& refused) {
+    if (!occupancy) return true;
+    const std::string tooMuch = occupancy->Room(cost);
+    if (tooMuch.empty()) return true;
+    if (occupancy->FirstRefusal())
+        LogError("{0} would make the world hold {1} at once: it and every other new object are refused until there "
+                 "is room",
+                 refused(), tooMuch);
+    return false;
+}
+
+/// Counts the copies whose components are being created, on every way out.
+class Nesting {
+public:
+    explicit Nesting(int& depth) : depth(++depth) {}
+    ~Nesting() { --depth; }
+    Nesting(const Nesting&) = delete;
+    Nesting& operator=(const Nesting&) = delete;
+
+private:
+    int& depth;
+};
+
+} // namespace
 
 SceneObject::SceneObject(std::string name, SceneObject* parent)
-    : name(std::move(name)), parent(parent), active(parent && parent->active), dying(parent && parent->dying) {}
+    : name(std::move(name)), parent(parent), occupancy(World::Exists() ? &World::Current().occupancy : nullptr),
+      active(parent && parent->active), dying(parent && parent->dying) {
+    if (occupancy) ++occupancy->objects;
+}
 
-SceneObject::~SceneObject() = default;
+SceneObject::~SceneObject() {
+    if (!occupancy) return;
+    --occupancy->objects;
+    occupancy->components -= CountOf(components);
+    occupancy->refusing = false;
+}
 
 void SceneObject::SetActive(bool on) {
     activeSelf = on;
@@ -69,14 +106,23 @@ SceneObject& SceneObject::NewChild(std::string childName) {
     return *children.emplace_back(new SceneObject(std::move(childName), this));
 }
 
+SceneObject* SceneObject::AddChild(std::string childName) {
+    if (!HasRoom(occupancy, {.objects = 1}, [&] { return Format("Making '{0}' in '{1}'", childName, Path()); }))
+        return nullptr;
+    return &NewChild(std::move(childName));
+}
+
 SceneObject* SceneObject::AddCopyOf(const SceneObject& original, const std::optional<Pose>& pose) {
     World& world = World::Current();
-    const bool firstRefusal = !world.copies.IsSpent();
-    if (world.copiesUnderway == kDeepestCopies)
-        world.copies.Spend(Format("copies within copies more than {0} deep", kDeepestCopies));
-    Budget::Cost cost;
-    original.AddCost(cost);
-    if (const std::string tooMuch = world.copies.Take(cost); !tooMuch.empty()) {
+    Budget& budget = world.copyBudgetOfFrame;
+    const bool firstRefusal = !budget.IsSpent();
+    if (world.copyDepth == kDeepestCopies)
+        budget.Spend(Format("copies within copies more than {0} deep", kDeepestCopies));
+    const Budget::Cost cost = original.Cost();
+    // A full world refuses before the frame's budget is charged, so a full world does not spend it every frame.
+    if (!budget.IsSpent() && !HasRoom(occupancy, cost, [&] { return Format("Copying '{0}'", original.Path()); }))
+        return nullptr;
+    if (const std::string tooMuch = budget.Take(cost); !tooMuch.empty()) {
         if (firstRefusal)
             LogError("Copying '{0}' would make {1} in one frame: it and every other copy are refused until the next",
                      original.Path(), tooMuch);
@@ -91,9 +137,8 @@ SceneObject* SceneObject::AddCopyOf(const SceneObject& original, const std::opti
         for (const auto& component : object.components) component->GetType().Relink(WholeOf(*component), counterparts);
     });
     if (pose) copy.SetPose(*pose);
-    ++world.copiesUnderway; // Its components may copy as they are created.
+    const Nesting nesting(world.copyDepth); // Its components may copy as they are created.
     copy.RefreshActivity();
-    --world.copiesUnderway;
     return &copy;
 }
 
@@ -165,6 +210,7 @@ void SceneObject::Describe(Type<SceneObject>& type) {
 
 Component& SceneObject::Attach(const TypeInfo& type) {
     Component& component = *components.emplace_back(static_cast<Component*>(type.newComponent().release()));
+    if (occupancy) ++occupancy->components;
     component.object = this;
     component.type = &type;
     return component;
@@ -189,6 +235,12 @@ std::unique_ptr<SceneObject> SceneObject::Duplicate(Counterparts& counterparts) 
     return copy;
 }
 
+Budget::Cost SceneObject::Cost() const {
+    Budget::Cost cost;
+    AddCost(cost);
+    return cost;
+}
+
 void SceneObject::AddCost(Budget::Cost& cost) const {
     ++cost.objects;
     for (const auto& component : components) {
@@ -198,10 +250,13 @@ void SceneObject::AddCost(Budget::Cost& cost) const {
     for (const auto& child : children) child->AddCost(cost);
 }
 
+// From the back, where a copy that moves under a parent of its own has just been added.
 std::unique_ptr<SceneObject> SceneObject::Detach() {
-    const auto place = std::ranges::find(parent->children, this, &std::unique_ptr<SceneObject>::get);
+    auto& siblings = parent->children;
+    const auto place =
+        std::find_if(siblings.rbegin(), siblings.rend(), [&](const auto& it) { return it.get() == this; });
     std::unique_ptr<SceneObject> self = std::move(*place);
-    parent->children.erase(place);
+    siblings.erase(std::next(place).base());
     return self;
 }
 

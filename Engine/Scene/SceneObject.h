@@ -15,6 +15,7 @@
 namespace Engine {
 
 class Component;
+class Occupancy;
 class Scene;
 
 /// Whether a lookup skips inactive objects. Switched-off components are always found.
@@ -73,7 +74,15 @@ public:
     /// Also true of itself.
     bool IsWithin(const SceneObject& ancestor) const;
 
+    /// For what the engine makes itself, and for loads, which have budgets of their own.
     SceneObject& NewChild(std::string childName);
+
+    /// What a copy of it takes from a budget: its objects, components and listeners, and those below it.
+    Budget::Cost Cost() const;
+
+    /// A new child for a component to fill, or null, with an error at the first refusal, once the world holds
+    /// as many objects as it may (see `Occupancy`).
+    [[nodiscard]] SceneObject* AddChild(std::string childName);
 
     /// Copies made while copying (a pool in a copy fills as it is created) nest at most this deep.
     static constexpr int kDeepestCopies = 50;
@@ -83,8 +92,9 @@ public:
     ///
     /// The copies of one frame share a budget, with those that they make as they are created. Null, with an
     /// error logged at the first refusal, once a copy would go past it or nest too deep: every later copy in
-    /// the frame is then refused too, so a loop of copies stops at once.
-    SceneObject* AddCopyOf(const SceneObject& original, const std::optional<Pose>& pose = {});
+    /// the frame is then refused too, so a loop of copies stops at once. Null too, with one error, while the
+    /// copy would make the world hold more than it may (see `Occupancy`).
+    [[nodiscard]] SceneObject* AddCopyOf(const SceneObject& original, const std::optional<Pose>& pose = {});
 
     // Pose. A value that is not finite is ignored.
 
@@ -240,6 +250,7 @@ private:
 
     // A scene's roots are the children of one hidden object, which alone has a `scene` and no `parent`.
     SceneObject* parent;
+    Occupancy* occupancy; ///< The world's, which counts this and its components; null outside a world.
     Scene* scene = nullptr;
     std::vector<std::unique_ptr<SceneObject>> children;
     std::vector<std::unique_ptr<Component>> components;

@@ -27,7 +27,7 @@ World::~World() {
 void World::Step(float seconds) {
     seconds = std::isfinite(seconds) ? std::max(seconds, 0.0f) : 0;
     ++clock.frame;
-    copies = {};
+    copyBudgetOfFrame = {};
     clock.delta = seconds * clock.scale;
     clock.now += clock.delta;
     clock.unscaled += seconds;

@@ -12,6 +12,7 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Scene/Content.h"
 #include "Engine/Scene/Lifecycle.h"
+#include "Engine/Scene/Occupancy.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/Scheduler.h"
 #include "Engine/Scene/Service.h"
@@ -43,13 +44,14 @@ public:
     Clock clock;
     RandomSource random;
     Scheduler scheduler;
+    Occupancy occupancy; ///< Before all that holds objects, which it counts.
     Lifecycle lifecycle;
     Content content;
     SceneManager scenes;
 
     /// What the copies made in this frame may still make (see `SceneObject::AddCopyOf`).
-    Budget copies;
-    int copiesUnderway = 0; ///< Copies whose components are being created.
+    Budget copyBudgetOfFrame;
+    int copyDepth = 0; ///< Copies within copies whose components are being created.
 
     /// Runs one frame. Never call it from inside one.
     void Step(float seconds);

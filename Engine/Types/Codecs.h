@@ -250,6 +250,8 @@ struct Codec<Ref<T>> {
         const auto counterpart = counterparts.find(value.Get());
         if (counterpart != counterparts.end()) value = dynamic_cast<T*>(counterpart->second);
     }
+
+    static Described* Target(const Ref<T>& value) requires std::convertible_to<T*, Described*> { return value.Get(); }
 };
 
 template <class... Args>
@@ -294,6 +296,11 @@ class KindFor final : public Kind {
 
     const TypeInfo* Record() const override {
         if constexpr (requires { Codec<T>::Record(); }) return Codec<T>::Record();
+        else return nullptr;
+    }
+
+    Described* Target([[maybe_unused]] const void* value) const override {
+        if constexpr (requires { Codec<T>::Target(Of(value)); }) return Codec<T>::Target(Of(value));
         else return nullptr;
     }
 

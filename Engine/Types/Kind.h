@@ -40,6 +40,9 @@ public:
     /// The value as an event; null unless it is one.
     virtual const EventBase* AsEvent(const void* value) const = 0;
 
+    /// What the value refers to; null unless it is a reference.
+    virtual Described* Target(const void* value) const = 0;
+
 protected:
     ~Kind() = default;
 };

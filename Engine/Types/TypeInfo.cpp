@@ -47,6 +47,16 @@ FieldInfo& FieldInfo::Hidden() {
     return *this;
 }
 
+FieldInfo& FieldInfo::Copied() {
+    copying = Copying::Later;
+    return *this;
+}
+
+FieldInfo& FieldInfo::CopiedAsCreated() {
+    copying = Copying::AsCreated;
+    return *this;
+}
+
 Json OperationInfo::Call(void* self, const void* const* arguments) const {
     Json answer;
     call(Declarer(self), pointer, arguments, &answer);

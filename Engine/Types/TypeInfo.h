@@ -56,9 +56,14 @@ struct FieldInfo : MemberInfo {
     void* (*locate)(void* declarer, const ErasedPointer& pointer) = nullptr;
     std::string group;
     std::string tooltip;
+    /// Whether the component copies what the field names, and when: loading refuses copies that lead back to
+    /// what copies them, and copies within copies that nest deeper than play makes them.
+    enum class Copying { No, Later, AsCreated };
+
     std::optional<Limits> range;
     bool multiline = false;
     bool hidden = false;
+    Copying copying = Copying::No;
 
     void* In(void* self) const { return locate(Declarer(self), pointer); }
     const void* In(const void* self) const { return In(const_cast<void*>(self)); }
@@ -71,6 +76,12 @@ struct FieldInfo : MemberInfo {
 
     /// Loaded, for the sake of old scenes, but not shown.
     FieldInfo& Hidden();
+
+    /// The component copies what this names, after it is created.
+    FieldInfo& Copied();
+
+    /// The component copies what this names as it is created or enabled, so a copy's copies nest within it.
+    FieldInfo& CopiedAsCreated();
 };
 
 /// An operation; also a property (no parameters) or an editor command (named by its menu text).

@@ -18,9 +18,13 @@ Vec3 SizeOf(const SceneObject& key) {
 
 void ORVKeyboardBuilder::Describe(Type<ORVKeyboardBuilder>& type) {
     using Self = ORVKeyboardBuilder;
-    type.Field("regularKeyTemplate", &Self::regularKeyTemplate).Tooltip("A regular key, with an ORVKeyboardKey");
-    type.Field("wideKeyTemplate", &Self::wideKeyTemplate).Tooltip("Shift, Enter and the like, with an ORVKeyboardKey");
-    type.Field("spacebarTemplate", &Self::spacebarTemplate).Tooltip("The space bar, with an ORVKeyboardKey");
+    type.Field("regularKeyTemplate", &Self::regularKeyTemplate)
+        .Copied()
+        .Tooltip("A regular key, with an ORVKeyboardKey");
+    type.Field("wideKeyTemplate", &Self::wideKeyTemplate)
+        .Copied()
+        .Tooltip("Shift, Enter and the like, with an ORVKeyboardKey");
+    type.Field("spacebarTemplate", &Self::spacebarTemplate).Copied().Tooltip("The space bar, with an ORVKeyboardKey");
     type.Field("keyboard", &Self::keyboard).Tooltip("Found here or on a parent, or else added, when not set");
     type.Field("keySpacing", &Self::keySpacing).Tooltip("Gap between keys in a row, in metres");
     type.Field("rowSpacing", &Self::rowSpacing).Tooltip("Gap between rows, in metres");

@@ -96,7 +96,7 @@ Routine ORVDatabaseIntegration::Upload(std::shared_ptr<const SessionReport> repo
     if (!pin.empty()) Log().Info("Using cached PIN");
     else if (IsConnected()) pin = co_await FetchPIN(student);
 
-    Keeping kept;
+    BackedUpAndQueued kept;
     if (!databaseClient) Log().Error(kNoClient);
     else if (pin.empty()) kept.backedUp = databaseClient->SaveLocalBackup(TransformSessionReport(*report));
     else kept = Submit(*report, student, pin);
@@ -119,8 +119,8 @@ RoutineWithResult<std::string> ORVDatabaseIntegration::FetchPIN(const std::strin
     return databaseClient->FetchPIN(student, {this, keep});
 }
 
-ORVDatabaseIntegration::Keeping ORVDatabaseIntegration::Submit(const SessionReport& report, const std::string& student,
-                                                               const std::string& pin) {
+ORVDatabaseIntegration::BackedUpAndQueued
+ORVDatabaseIntegration::Submit(const SessionReport& report, const std::string& student, const std::string& pin) {
     Log().Info("Using PIN for student: {0}", student);
     if (Contains(excluded_pins, pin)) {
         Log().Always().Info("⏭️ PIN is in the excluded list — skipping database submission for {0}", student);
@@ -136,7 +136,7 @@ ORVDatabaseIntegration::Keeping ORVDatabaseIntegration::Submit(const SessionRepo
 
     // The client writes a backup only when it tries to upload, and signed out it may never try.
     const bool signedOut = !IsConnected();
-    Keeping kept;
+    BackedUpAndQueued kept;
     if (signedOut) kept.backedUp = databaseClient->SaveLocalBackup(record);
 
     const auto logOutcome = [this, student](bool success, const std::string& message) {

@@ -40,12 +40,12 @@ private:
     /// The PIN that the service gives `student`, which the student store keeps too; empty if none came.
     Engine::RoutineWithResult<std::string> FetchPIN(const std::string& student);
     /// What was done with a report while the client was signed out.
-    struct Keeping {
+    struct BackedUpAndQueued {
         bool backedUp = false;
         bool queued = false;
     };
 
-    Keeping Submit(const SessionReport& report, const std::string& student, const std::string& pin);
+    BackedUpAndQueued Submit(const SessionReport& report, const std::string& student, const std::string& pin);
     std::string LocalPIN(const std::string& student) const;
 
     Engine::Logger Log() const { return {enableLogging, "[DatabaseIntegration] "}; }

@@ -50,7 +50,7 @@ std::vector<Ref<SpawnedObjectTracker>> ObjectSpawner::GetCurrentObjectTrackers()
 
 void ObjectSpawner::Describe(Type<ObjectSpawner>& type) {
     type.Group("Spawn Settings");
-    type.Field("prefabToSpawn", &ObjectSpawner::prefabToSpawn);
+    type.Field("prefabToSpawn", &ObjectSpawner::prefabToSpawn).Copied();
     type.Field("spawnPoint", &ObjectSpawner::spawnPoint);
     type.Field("spawnDelay", &ObjectSpawner::spawnDelay).Tooltip("Seconds before a replacement appears");
     type.Field("spawnDistance", &ObjectSpawner::spawnDistance).Tooltip("Metres at which an object counts as taken");

@@ -22,7 +22,9 @@ void ActionHandler::MarkActionAsCompleted(int actionIndex) {
 
 void ActionHandler::Describe(Type<ActionHandler>& type) {
     type.Field("transformList", &ActionHandler::transformList).Tooltip("One place per action");
-    type.Field("prefabToInstantiate", &ActionHandler::prefabToInstantiate).Tooltip("The marker put at each place");
+    type.Field("prefabToInstantiate", &ActionHandler::prefabToInstantiate)
+        .Copied()
+        .Tooltip("The marker put at each place");
     type.Field("materialTriggers", &ActionHandler::materialTriggers).Tooltip("By action; may be shorter or have gaps");
     type.Field("OnAllActionsCompleted", &ActionHandler::OnAllActionsCompleted);
     type.Property("completedActionsCount", &ActionHandler::CompletedActionsCount);

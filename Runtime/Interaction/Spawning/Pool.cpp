@@ -24,13 +24,14 @@ void Pool::Fill() {
     if (poolSize > kLargestSize) return log.Error("The size must be at most {0}!", kLargestSize);
 
     // As roots, the waiting copies would be switched on along with their scene.
-    SceneObject& holder = NewObject(Name() + " Copies");
-    while (prefab && CountOf(poolObjects) < poolSize) {
+    SceneObject* holder = NewObject(Name() + " Copies");
+    while (holder && prefab && CountOf(poolObjects) < poolSize) {
         SceneObject* copy = Instantiate(*prefab, Pose{SpawnPoint()});
-        if (!copy) return;
-        copy->SetParent(&holder);
+        if (!copy) break;
+        copy->SetParent(holder);
         Adopt(*copy);
         copy->SetActive(false);
         poolObjects.emplace_back(copy);
     }
+    if (holder && poolObjects.empty()) holder->Destroy(); // A refused fill leaves nothing behind.
 }

@@ -19,7 +19,7 @@ protected:
     /// The members that both pools show; the timed one heads them as its pool settings.
     template <class T>
     static void DescribePool(Engine::Type<T>& type) {
-        type.Field("prefab", &Pool::prefab).Tooltip("A template with a PoolObject and a Rigidbody");
+        type.Field("prefab", &Pool::prefab).CopiedAsCreated().Tooltip("A template with a PoolObject and a Rigidbody");
         type.Field("poolSize", &Pool::poolSize);
         type.Operation("SpawnObject", &Pool::SpawnObject);
     }

@@ -5,7 +5,7 @@
 using namespace Engine;
 
 void Spawner::Describe(Type<Spawner>& type) {
-    type.Field("prefabInstance", &Spawner::prefabInstance).Tooltip("The template to copy");
+    type.Field("prefabInstance", &Spawner::prefabInstance).Copied().Tooltip("The template to copy");
     type.Operation("SpawnPrefab", &Spawner::SpawnPrefab);
 }
 

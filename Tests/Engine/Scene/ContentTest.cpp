@@ -41,14 +41,15 @@ protected:
         return Check(R"({"objects": [{"name": "Bench", "components": [)" + component + "]}]}");
     }
 
-    /// Writes L0 to L4, each level ten placed copies of the one below, and gives five copies of L4 as children.
-    std::string FiveOfTenfoldLevels() {
+    /// Writes L0 to L4, each level ten placed copies of the one below, and gives ten copies of L4 as children:
+    /// 111,110 objects.
+    std::string TenOfTenfoldLevels() {
         content.Write("L0.template.json", "{}");
         for (int level = 1; level <= 4; ++level) {
             std::vector<std::string> copies(10, Format(R"({"from": "L{0}.template.json"})", level - 1));
             content.Write(Format("L{0}.template.json", level), R"({"children": [)" + Join(copies, ", ") + "]}");
         }
-        return Join(std::vector<std::string>(5, R"({"from": "L4.template.json"})"), ", ");
+        return Join(std::vector<std::string>(10, R"({"from": "L4.template.json"})"), ", ");
     }
 };
 
@@ -266,7 +267,7 @@ TEST_F(ContentTest, TemplatesThatLeadBackToThemselvesAreRefusedByName) {
           {"B", pool("C")},
           {"C", R"({"components": [{"type": "Spawner", "prefabInstance": "A.template.json"}]})"}},
          "C.template.json: C.Spawner.prefabInstance: 'A.template.json' leads back to itself: "
-         "A.template.json > C.template.json > A.template.json"},
+         "A.template.json > B.template.json > C.template.json > A.template.json"},
     };
     for (const auto& [templates, problem] : cases) {
         for (const char* name : {"A", "B", "C"})
@@ -277,9 +278,9 @@ TEST_F(ContentTest, TemplatesThatLeadBackToThemselvesAreRefusedByName) {
 }
 
 TEST_F(ContentTest, TemplatesThatReferToOneAnotherShareOneBudgetOfObjects) {
-    // A placed copy counts as two objects, so L4 holds 22,221 objects, and each F over 110,000: under the
-    // bound, which each F passes once it is taken with the F that it refers to.
-    const std::string copies = FiveOfTenfoldLevels();
+    // Each F holds 111,111 objects: under the bound, which each F passes once it is taken with the F that it
+    // refers to.
+    const std::string copies = TenOfTenfoldLevels();
     for (int i = 1; i <= 3; ++i)
         content.Write(Format("F{0}.template.json", i),
                       Format(R"({"children": [{0}], "components": [{"type": "Probe", "other": "F{1}.template.json"}]})",
@@ -307,13 +308,15 @@ TEST_F(ContentTest, ComponentsAndListenersCountAgainstTheBudget) {
         content.Write("S.scene.json", R"({"objects": [)" + Join(rows, ", ") + "]}");
         Problems problems;
         EXPECT_EQ(Content(types, content.Path()).BuildScene("S.scene.json", -1, problems), nullptr);
-        EXPECT_THAT(problems, ElementsAre("Cell.template.json: " + problem));
+        EXPECT_THAT(problems, ElementsAre("Cell.template.json: " + problem,
+                                          "S.scene.json: with the templates that it reaches, it would make " +
+                                              problem.substr(problem.find("more than"))));
     }
 }
 
 TEST_F(ContentTest, ATemplateRefusedForALoadsBudgetIsBuiltWholeForTheNextLoad) {
-    // A placed copy counts as two objects: L4 holds 22,221 objects and Half 111,111, which fits once.
-    const std::string copies = FiveOfTenfoldLevels();
+    // Half holds 111,111 objects, which fit once.
+    const std::string copies = TenOfTenfoldLevels();
     content.Write("Half.template.json", R"({"children": [)" + copies + "]}");
     const auto scene = [&](const std::string& file, const std::string& objects) {
         content.Write(file, R"({"objects": [)" + objects + R"(
@@ -335,9 +338,87 @@ TEST_F(ContentTest, ATemplateRefusedForALoadsBudgetIsBuiltWholeForTheNextLoad) {
     const std::unique_ptr<Scene> next = loads.BuildScene("T.scene.json", -1, problems);
     ASSERT_NE(next, nullptr) << Join(problems, "\n");
     auto& probe = *next->Top().FindChild("A")->GetComponent<Probe>();
-    EXPECT_THAT(probe.other->Children(), SizeIs(5));
+    EXPECT_THAT(probe.other->Children(), SizeIs(10));
     EXPECT_THAT(probe.onNumber.Listeners(), SizeIs(1));
     EXPECT_NE(loads.GetTemplate("Pen.template.json", problems)->FindChild("Tip")->GetComponent<Probe>(), nullptr);
+}
+
+TEST_F(ContentTest, APlacedCopyAndWhatAmendsItCountOnce) {
+    content.Write("Pair.template.json", R"({"children": [{"name": "Tip"}]})");
+    const std::vector<std::string> pairs(100'000, R"({"from": "Pair.template.json", "children": [{"name": "Tip",
+        "tag": "T"}]})");
+    const std::pair<std::string, Problems> cases[] = {
+        {"", {}}, {R"(, {"name": "One more"})", {"S.scene.json: One more: more than 200000 objects"}}};
+    for (const auto& [more, expected] : cases) {
+        content.Write("S.scene.json", R"({"objects": [)" + Join(pairs, ", ") + more + "]}");
+        Problems problems;
+        EXPECT_EQ(Content(types, content.Path()).BuildScene("S.scene.json", -1, problems) != nullptr, expected.empty());
+        EXPECT_EQ(problems, expected);
+    }
+}
+
+TEST_F(ContentTest, EachLoadIsChargedForEveryTemplateThatItReachesWhateverTheFilesAreCalled) {
+    const std::string copies = TenOfTenfoldLevels();
+    for (const char* half : {"Big", "Large"})
+        content.Write(Format("{0}.template.json", half), R"({"children": [)" + copies + "]}");
+    // Before and after the templates in the order of names.
+    for (const std::string name : {"A", "Main"}) {
+        content.Write("project.json", R"({"scenes": [")" + name + R"(.scene.json"]})");
+        content.Write(name + ".scene.json", R"({"objects": [{"name": "Pool", "components": [
+            {"type": "Probe", "other": "Big.template.json"}, {"type": "EarlyProbe", "other": "Large.template.json"}]}]})");
+        EXPECT_THAT(Content(types, content.Path()).Check(),
+                    AllOf(Contains(StartsWith(name + ".scene.json: ")), Each(HasSubstr("more than 200000 objects"))))
+            << name;
+        std::filesystem::remove(content.PathOf(name + ".scene.json"));
+    }
+}
+
+TEST_F(ContentTest, CopiesThatLeadBackThroughObjectsAreRefusedByNameAtCheckAndAtPlay) {
+    const auto pool = [](const std::string& name, const std::string& prefab, const std::string& more = "") {
+        return Format(R"({"name": "{0}", "components": [{"type": "PoolObject"}, {"type": "Rigidbody"},
+            {"type": "TimedObjectPool", "prefab": "{1}"}]{2}})",
+                      name, prefab, more);
+    };
+    const std::string hidden = R"(, "active": false)";
+    const std::pair<std::string, Problems> cases[] = {
+        {pool("A", "B") + ", " + pool("B", "A", hidden),
+         {"S.scene.json: B.TimedObjectPool.prefab: 'A' leads back to itself: A > B > A"}},
+        {pool("R", "R/C", R"(, "children": [)" + pool("C", "R", hidden) + "]"),
+         {"S.scene.json: R/C.TimedObjectPool.prefab: 'R' leads back to itself: R > R/C > R"}},
+        // A pool of its own object is refused as it fills, and a pool of a hidden child that pools nothing is sound.
+        {pool("P", "P", R"(, "children": [{"name": "Q", "active": false}])") + ", " + pool("S", "P/Q"), {}},
+    };
+    for (const auto& [objects, expected] : cases) {
+        EXPECT_EQ(Check(R"({"objects": [)" + objects + "]}"), expected);
+        if (!expected.empty()) {
+            EXPECT_THROW(LoadScene("[" + objects + "]", "S"), std::runtime_error);
+        }
+    }
+}
+
+TEST_F(ContentTest, CopiesNestedDeeperThanPlayMakesThemAreRefused) {
+    for (const int levels : {SceneObject::kDeepestCopies, SceneObject::kDeepestCopies + 1}) {
+        for (int level = 1; level <= levels; ++level) {
+            const std::string next =
+                Format(R"(, {"type": "ObjectPool", "prefab": "T{0}.template.json", "poolSize": 1})", level + 1);
+            content.Write(Format("T{0}.template.json", level),
+                          Format(R"({"components": [{"type": "PoolObject"}, {"type": "Rigidbody"}{0}]})",
+                                 level < levels ? next : ""));
+        }
+        const Problems problems =
+            Check(R"({"objects": [{"name": "Dock", "components": [{"type": "ObjectPool", "prefab": "T1.template.json",
+                "poolSize": 1}]}]})");
+        if (levels > SceneObject::kDeepestCopies) {
+            EXPECT_THAT(problems, Contains("S.scene.json: Dock.ObjectPool.prefab: copies within copies would nest 51 "
+                                           "deep, and play makes them at most 50 deep"));
+            continue;
+        }
+        EXPECT_THAT(problems, IsEmpty());
+        LoadScene(R"([{"name": "Dock", "components": [{"type": "ObjectPool", "prefab": "T1.template.json",
+            "poolSize": 1}]}])");
+        EXPECT_THAT(Errors(), IsEmpty());
+        EXPECT_NE(FindObject(Format("T{0}", levels), Include::Inactive), nullptr); // The deepest pool is filled.
+    }
 }
 
 } // namespace

@@ -41,7 +41,7 @@ TEST_F(SceneManagerTest, ASceneMayAskForItsOwnUnloadingFromItsOwnEvents) {
     probe.onUpdate.Add(this, [&] { waiter.StartRoutine(Await(Scenes().Unload(scene))); });
     probe.onDestroy.Add(this, [&] {
         Scenes().Unload(scene);
-        probe.Instantiate(waiter.Object());
+        EXPECT_NE(probe.Instantiate(waiter.Object()), nullptr);
     });
     Step();
     ClearLog();

@@ -86,6 +86,20 @@ TEST_F(TracingTest, ARingSaysSoWhenItCutsACountToItsCap) {
                             "of 4096; the ring uses 4096."));
 }
 
+TEST_F(TracingTest, InAWorldThatIsNearlyFullARingMakesTheSegmentsThatFitAndStillCompletes) {
+    const Occupancy& held = World::Current().occupancy;
+    SceneObject& filler = NewObject("Filler");
+    while (held.Objects() < Occupancy::kMostObjects - 10) filler.NewChild("Slat");
+    auto& ring = Add<CircleAffordance>(); // Its object, its line's and eight segments fit.
+    EXPECT_EQ(held.Objects(), Occupancy::kMostObjects);
+    EXPECT_THAT(SegmentsOf(&ring), SizeIs(8));
+    EXPECT_THAT(Errors(), ElementsAre("Making 'Seg_08' in 'CircleAffordance' would make the world hold more than "
+                                      "1000000 objects at once: it and every other new object are refused until "
+                                      "there is room"));
+    Touch(SegmentsOf(&ring), 7);
+    EXPECT_TRUE(ring.IsComplete());
+}
+
 TEST_F(TracingTest, ARingLiesOnTheSurfaceUnderItsAnchorOrAtWhicheverThereIs) {
     const auto placed = [&] { return Black().ActiveAffordance()->Object().GetPose(); };
     Black().perStepAnchors = {&At("Anchor")};

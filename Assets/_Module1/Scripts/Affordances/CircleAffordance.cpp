@@ -20,12 +20,15 @@ std::vector<Vec3> PointsOnCircle(float radius, int count) {
     return points;
 }
 
-LineRenderer& AddLoop(SceneObject& ring) {
-    auto& line = ring.NewChild("Ring").AddComponent<LineRenderer>();
+/// Null once the world is full.
+LineRenderer* AddLoop(SceneObject& ring) {
+    SceneObject* holder = ring.AddChild("Ring");
+    if (!holder) return nullptr;
+    auto& line = holder->AddComponent<LineRenderer>();
     line.useWorldSpace = false;
     line.loop = true;
     line.OwnMaterial()->shader = "Sprites/Default";
-    return line;
+    return &line;
 }
 
 } // namespace
@@ -77,7 +80,7 @@ void CircleAffordance::Describe(Type<CircleAffordance>& type) {
 }
 
 void CircleAffordance::OnCreate() {
-    if (!ringRenderer) ringRenderer = &AddLoop(Object());
+    if (!ringRenderer) ringRenderer = AddLoop(Object());
     Rebuild();
 }
 
@@ -95,7 +98,9 @@ void CircleAffordance::Rebuild() {
     complete = false;
     fadeSeconds = 0;
     const int segmentsMade = Capped("segmentCount", segmentCount);
-    for (int index = 0; const Vec3& point : PointsOnCircle(radiusMeters, segmentsMade)) AddSegment(index++, point);
+    for (int index = 0; const Vec3& point : PointsOnCircle(radiusMeters, segmentsMade)) {
+        if (!AddSegment(index++, point)) break; // The world is full; the ring makes do with fewer.
+    }
 
     if (!ringRenderer) return;
     ringRenderer->SetWidth(ringWidth);
@@ -120,17 +125,19 @@ void CircleAffordance::DropSegments() {
     }
 }
 
-void CircleAffordance::AddSegment(int index, Vec3 position) {
-    SceneObject& child = Object().NewChild(Format("Seg_{0:00}", index));
-    child.SetLocalPosition(position);
-    child.AddComponent<SphereCollider>([this](SphereCollider& volume) {
+bool CircleAffordance::AddSegment(int index, Vec3 position) {
+    SceneObject* child = Object().AddChild(Format("Seg_{0:00}", index));
+    if (!child) return false;
+    child->SetLocalPosition(position);
+    child->AddComponent<SphereCollider>([this](SphereCollider& volume) {
         volume.radius = segmentColliderRadius;
         volume.isTrigger = true;
     });
-    auto& segment = child.AddComponent<AffordanceSegment>();
+    auto& segment = child->AddComponent<AffordanceSegment>();
     segment.Owner = this;
     segment.Index = index;
     segments.emplace_back(&segment);
+    return true;
 }
 
 void CircleAffordance::ShowCoverage() const {

@@ -48,7 +48,7 @@ private:
     void Rebuild();
     int Capped(std::string_view field, int count) const;
     void DropSegments();
-    void AddSegment(int index, Engine::Vec3 position);
+    bool AddSegment(int index, Engine::Vec3 position); ///< False once the world is full.
     void ShowCoverage() const;
     void Complete();
 

@@ -14,7 +14,9 @@ void TemplateController::BeginSequence() {
 
 void TemplateController::Describe(Type<TemplateController>& type) {
     type.Field("sequence", &TemplateController::sequence);
-    type.Field("affordancePrefab", &TemplateController::affordancePrefab).Tooltip("The ring, copied for every step");
+    type.Field("affordancePrefab", &TemplateController::affordancePrefab)
+        .Copied()
+        .Tooltip("The ring, copied for every step");
     type.Field("targetSurface", &TemplateController::targetSurface)
         .Tooltip("The rings lie on it: under their anchors, or else at its centre");
     type.Field("surfaceOffsetMeters", &TemplateController::surfaceOffsetMeters).Tooltip("A ring's height above it");

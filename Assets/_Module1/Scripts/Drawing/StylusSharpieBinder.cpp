@@ -23,7 +23,9 @@ void MakeInert(const SceneObject& copy) {
 
 void StylusSharpieBinder::Describe(Type<StylusSharpieBinder>& type) {
     type.Group("Visual");
-    type.Field("sharpiePrefab", &StylusSharpieBinder::sharpiePrefab).Tooltip("The marker, with its pen and Tip");
+    type.Field("sharpiePrefab", &StylusSharpieBinder::sharpiePrefab)
+        .CopiedAsCreated()
+        .Tooltip("The marker, with its pen and Tip");
     type.Field("offsetPosition", &StylusSharpieBinder::offsetPosition).Tooltip("The copy's local position");
     type.Field("offsetEulerAngles", &StylusSharpieBinder::offsetEulerAngles).Tooltip("The copy's local rotation");
     type.Field("hideChildrenByName", &StylusSharpieBinder::hideChildrenByName)

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "Engine/Physics/Rigidbody.h"
 #include "Runtime/Interaction/Spawning/PoolObject.h"
 #include "Runtime/Interaction/Spawning/SpawnedPrefab.h"
@@ -82,18 +84,30 @@ TEST_F(SpawningTest, CopiesThatMultiplyOrLoopStopWithOneErrorAndTheNextFrameCopi
     content.Write("Pallet.template.json",
                   R"({"components": [{"type": "ObjectPool", "prefab": "Crate.template.json", "poolSize": 100}]})");
     content.Write("Mug.template.json", R"({"components": [{"type": "SpawnedPrefab"}]})");
-    const std::tuple<std::string, std::string, int> cases[] = {
-        {R"({"name": "Dock", "components": [{"type": "ObjectPool", "prefab": "Pallet.template.json", "poolSize": 100}]})",
-         "would make more than 200000 objects in one frame", 210'000},
-        {R"({"name": "X", "components": [{"type": "ObjectPool", "prefab": "Y"}]},
-            {"name": "Y", "components": [{"type": "ObjectPool", "prefab": "X"}]})",
-         "would make copies within copies more than 50 deep in one frame", 200},
+    const auto dock = [&] {
+        LoadScene(R"([{"name": "Dock", "components": [{"type": "ObjectPool", "prefab": "Pallet.template.json",
+            "poolSize": 100}]}])",
+                  "Dock");
+    };
+    // A loader refuses two pools of each other; made in code, they stop at the depth of copies.
+    const auto loop = [&] {
+        SceneObject& hidden = NewObject("Hidden");
+        hidden.SetActive(false);
+        SceneObject& x = hidden.NewChild("X");
+        SceneObject& y = hidden.NewChild("Y");
+        x.AddComponent<ObjectPool>([&](ObjectPool& pool) { pool.prefab = &y; });
+        y.AddComponent<ObjectPool>([&](ObjectPool& pool) { pool.prefab = &x; });
+        hidden.SetActive(true);
+    };
+    const std::tuple<std::function<void()>, std::string, int> cases[] = {
+        {dock, "would make more than 200000 objects in one frame", 210'000},
+        {loop, "would make copies within copies more than 50 deep in one frame", 200},
     };
     int mugs = 0;
-    for (const auto& [objects, error, most] : cases) {
+    for (const auto& [make, error, most] : cases) {
         const int before = CountOf(AllObjects(Include::Inactive));
-        LoadScene("[" + objects + R"(, {"name": "Mugs", "components": [
-            {"type": "Spawner", "prefabInstance": "Mug.template.json"}]}])",
+        make();
+        LoadScene(R"([{"name": "Mugs", "components": [{"type": "Spawner", "prefabInstance": "Mug.template.json"}]}])",
                   Format("Scene{0}", ++mugs));
         EXPECT_THAT(Errors(), ElementsAre(HasSubstr(error)));
         EXPECT_LT(CountOf(AllObjects(Include::Inactive)) - before, most);
@@ -101,6 +115,30 @@ TEST_F(SpawningTest, CopiesThatMultiplyOrLoopStopWithOneErrorAndTheNextFrameCopi
         EXPECT_THAT(FindAll<SpawnedPrefab>(), SizeIs(mugs));
         ClearLog();
     }
+}
+
+TEST_F(SpawningTest, TimedPoolsThatCopyEachOtherStayWithinWhatTheWorldMayHold) {
+    // The loader refuses such a pair; made in code, its copies fill the world up to the bound and no further,
+    // and the pools go on.
+    const auto pool = [&](const std::string& name) -> TimedObjectPool& {
+        SceneObject& object = NewObject(name);
+        object.SetActive(false);
+        object.AddComponent<PoolObject>();
+        return object.AddComponent<TimedObjectPool>([](TimedObjectPool& it) { it.spawnInterval = 0; });
+    };
+    TimedObjectPool& a = pool("A");
+    TimedObjectPool& b = pool("B");
+    a.prefab = &b.Object();
+    b.prefab = &a.Object();
+    a.Object().SetActive(true);
+    const Occupancy& held = World::Current().occupancy;
+    Advance(0.5f);
+    const std::pair full{held.Objects(), held.Components()};
+    EXPECT_EQ(full.second, Occupancy::kMostComponents);
+    Advance(0.5f);
+    EXPECT_EQ(std::pair(held.Objects(), held.Components()), full);
+    EXPECT_THAT(Errors(), Contains(HasSubstr("would make the world hold more than 1000000 components at once")));
+    EXPECT_TRUE(a.IsSpawning());
 }
 
 } // namespace
