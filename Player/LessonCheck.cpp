@@ -37,9 +37,9 @@ struct SignInPanel {
     int pinLength;
 };
 
-/// The tasks of the build list by name, and its sign-in panels by the roster that they read, however its
-/// path is spelt.
-struct Holdings {
+/// What the lesson checks look up in the build list: its tasks by name, its sign-in panels by the roster that
+/// they read (however its path is spelt), and its graphs by the scenes that run them.
+struct BuildListIndex {
     std::map<std::string, std::vector<HeldTask>> tasks;
     std::map<const Asset*, std::vector<SignInPanel>> panels;
     std::set<const Asset*> explored; ///< Graphs whose tasks explore mode starts all at once, whatever the paths.
@@ -58,34 +58,34 @@ struct Holdings {
     }
 };
 
-Holdings ReadHoldings(const BuildList& list) {
-    Holdings holdings;
+BuildListIndex IndexBuildList(const BuildList& list) {
+    BuildListIndex lookup;
     // A module's graph replaces the one of the manager in the scene that its transition loads.
     const auto managers = list.All<ORV::ORVSequenceManager>();
     for (const ModuleScene& entry : ModuleScenes(list)) {
         const bool run =
             std::ranges::any_of(managers, [&](const auto& manager) { return manager.first == entry.sceneIndex; });
         if (!run || !entry.module->taskGraph) continue;
-        holdings.runners[entry.module->taskGraph.get()].insert(entry.sceneIndex);
-        holdings.handed.insert(entry.sceneIndex);
+        lookup.runners[entry.module->taskGraph.get()].insert(entry.sceneIndex);
+        lookup.handed.insert(entry.sceneIndex);
     }
     for (const auto& [index, manager] : managers) {
-        if (manager->taskGraph) holdings.runners[manager->taskGraph.get()].insert(index);
+        if (manager->taskGraph) lookup.runners[manager->taskGraph.get()].insert(index);
     }
     for (const auto& [index, task] : list.All<ORV::ORVTask>()) {
         if (!task->taskName.empty())
-            holdings.tasks[task->taskName].push_back({index, list.Paths()[index], task->Object().Path()});
+            lookup.tasks[task->taskName].push_back({index, list.Paths()[index], task->Object().Path()});
     }
     for (const auto& [index, panel] : list.All<ORV::ORVStudentPINLogin>()) {
         if (panel->rosterData)
-            holdings.panels[panel->rosterData.get()].push_back(
+            lookup.panels[panel->rosterData.get()].push_back(
                 {list.Paths()[index], panel->Object().Path(), panel->pinLength});
     }
     for (const auto& [index, manager] : list.All<ORV::ORVSequenceManager>()) {
         const auto* explore = manager->Object().GetComponent<ORV::ExploreModeBehavior>();
-        if (explore && explore->enableAllTasksOnStart) holdings.explored.insert(manager->taskGraph.get());
+        if (explore && explore->enableAllTasksOnStart) lookup.explored.insert(manager->taskGraph.get());
     }
-    return holdings;
+    return lookup;
 }
 
 /// The place in the file of the node at `index` of `GetAllNodes`.
@@ -172,31 +172,31 @@ void CheckPaths(const ORV::TaskGraphData& graph, const std::string& path, Proble
 }
 
 void CheckGraph(const ORV::TaskGraphData& graph, const std::string& path, const BuildList& list,
-                const Holdings& holdings, Problems& errors, Problems& warnings) {
+                const BuildListIndex& lookup, Problems& errors, Problems& warnings) {
     const std::vector<std::string> invalid = graph.ValidateGraph();
     Reader reader(errors, path);
     for (const std::string& error : invalid) reader.Fail("{0}", error);
     // Which tasks a scene that does not load holds, and whether it explores the graph, is unknown: its own errors
     // say what to mend first.
     if (!list.IsWhole()) return;
-    if (invalid.empty() && !holdings.explored.contains(&graph)) CheckPaths(graph, path, warnings);
-    const auto runners = holdings.runners.find(&graph);
+    if (invalid.empty() && !lookup.explored.contains(&graph)) CheckPaths(graph, path, warnings);
+    const auto runners = lookup.runners.find(&graph);
     std::vector<std::string> everyName;
-    for (const auto& [name, holders] : holdings.tasks) everyName.push_back(name);
+    for (const auto& [name, holders] : lookup.tasks) everyName.push_back(name);
     for (std::size_t index = 0; index < graph.taskNodes.size(); ++index) {
         const std::string& name = graph.taskNodes[index].taskName;
         if (name.empty()) continue;
         Reader reader(errors, path, Format("taskNodes[{0}].taskName", index));
-        if (runners == holdings.runners.end()) {
-            if (!holdings.tasks.contains(name))
+        if (runners == lookup.runners.end()) {
+            if (!lookup.tasks.contains(name))
                 reader.Fail("no scene of the build list holds a task named '{0}'{1}, so a run stops at its node", name,
                             DidYouMean(name, everyName));
             continue;
         }
         for (const std::size_t scene : runners->second) {
-            const std::vector<std::string> near = holdings.TasksNear(list, scene);
+            const std::vector<std::string> near = lookup.TasksNear(list, scene);
             if (Contains(near, name)) continue;
-            if (!holdings.tasks.contains(name))
+            if (!lookup.tasks.contains(name))
                 reader.Fail("no scene of the build list holds a task named '{0}'{1}, so a run stops at its node", name,
                             DidYouMean(name, near));
             else
@@ -208,9 +208,9 @@ void CheckGraph(const ORV::TaskGraphData& graph, const std::string& path, const 
 }
 
 /// A manager without a graph of its own runs only the graph that a course hands it.
-void CheckManagers(const BuildList& list, const Holdings& holdings, Problems& errors) {
+void CheckManagers(const BuildList& list, const BuildListIndex& lookup, Problems& errors) {
     for (const auto& [index, manager] : list.All<ORV::ORVSequenceManager>()) {
-        if (manager->taskGraph || holdings.handed.contains(index)) continue;
+        if (manager->taskGraph || lookup.handed.contains(index)) continue;
         Reader(errors, list.Paths()[index], manager->Object().Path() + ".ORVSequenceManager.taskGraph")
             .Fail("is empty, and no course hands this scene a graph, so the lesson never starts");
     }
@@ -228,11 +228,11 @@ bool HoldsControls(const std::string& text) {
     });
 }
 
-void CheckRoster(const ORVRosterData& roster, const std::string& path, const Holdings& holdings, Problems& errors) {
+void CheckRoster(const ORVRosterData& roster, const std::string& path, const BuildListIndex& lookup, Problems& errors) {
     const std::vector<std::string> repeated = roster.FindDuplicatePINs();
     static const std::vector<SignInPanel> none;
-    const auto found = holdings.panels.find(&roster);
-    const std::vector<SignInPanel>& panels = found == holdings.panels.end() ? none : found->second;
+    const auto found = lookup.panels.find(&roster);
+    const std::vector<SignInPanel>& panels = found == lookup.panels.end() ? none : found->second;
     for (std::size_t index = 0; index < roster.students.size(); ++index) {
         const ORVRosterData::StudentEntry& student = roster.students[index];
         const std::string who = student.name.empty() ? "a student without a name" : student.name;
@@ -258,8 +258,8 @@ void CheckRoster(const ORVRosterData& roster, const std::string& path, const Hol
 }
 
 /// A task name held twice in scenes that are loaded at once unbinds every task of a graph that runs then.
-void CheckTaskNames(const BuildList& list, const Holdings& holdings, Problems& errors) {
-    for (const auto& [name, holders] : holdings.tasks) {
+void CheckTaskNames(const BuildList& list, const BuildListIndex& lookup, Problems& errors) {
+    for (const auto& [name, holders] : lookup.tasks) {
         for (std::size_t later = 1; later < holders.size(); ++later) {
             const HeldTask& task = holders[later];
             const auto clash =
@@ -337,21 +337,21 @@ void CheckService(const ORV::ORVDatabaseConfig& config, const std::string& path,
 
 void CheckLessons(Content& content, Problems& errors, Problems& warnings) {
     const BuildList list(content);
-    const Holdings holdings = ReadHoldings(list);
+    const BuildListIndex lookup = IndexBuildList(list);
     for (const std::string& path : content.Files()) {
         if (!path.ends_with(Content::kAssetEnding)) continue;
         Problems reported;
         const std::shared_ptr<Asset> asset = content.GetAsset(path, reported);
         if (const auto* graph = dynamic_cast<const ORV::TaskGraphData*>(asset.get()))
-            CheckGraph(*graph, path, list, holdings, errors, warnings);
+            CheckGraph(*graph, path, list, lookup, errors, warnings);
         if (const auto* roster = dynamic_cast<const ORVRosterData*>(asset.get()))
-            CheckRoster(*roster, path, holdings, errors);
+            CheckRoster(*roster, path, lookup, errors);
         if (const auto* config = dynamic_cast<const ORV::ORVDatabaseConfig*>(asset.get()))
             CheckService(*config, path, warnings);
         CheckSceneReferences(asset.get(), path, list, errors, warnings);
     }
-    CheckTaskNames(list, holdings, errors);
-    CheckManagers(list, holdings, errors);
+    CheckTaskNames(list, lookup, errors);
+    CheckManagers(list, lookup, errors);
     CheckNamesReached(list, content.Types(), warnings);
     CheckLobbyCalls(list, errors);
     CheckLobby(list, errors, warnings);
