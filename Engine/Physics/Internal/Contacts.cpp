@@ -1,7 +1,9 @@
 #include "Engine/Physics/Internal/Contacts.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "Engine/Core/Log.h"
 #include "Engine/Physics/ContactListener.h"
 
 namespace Engine {
@@ -43,11 +45,19 @@ void Contacts::Find(LiveColliders colliders) {
         const Rigidbody* body = mover->body;
         if (!body) continue;
         for (const auto& other : colliders) {
+            if (current.size() == kMostContacts) {
+                if (!std::exchange(refusing, true))
+                    LogError("Colliders touch in more than {0} places at once: the further contacts are not announced",
+                             kMostContacts);
+                std::ranges::sort(current, {}, &Contact::Key);
+                return;
+            }
             if (other->body == body) continue;
             if (mover->serial < other->serial) AddIfTouching(*mover, *other);
             else if (!other->body) AddIfTouching(*other, *mover);
         }
     }
+    refusing = false;
     std::ranges::sort(current, {}, &Contact::Key);
 }
 

@@ -11,6 +11,10 @@ namespace Engine {
 /// Remembers which colliders touch, and turns the changes into notices for each `ContactListener`.
 class Contacts {
 public:
+    /// Far above what any lesson holds, so that colliders piled on one another cannot fill the memory with their
+    /// contacts: the further ones are not announced.
+    static constexpr std::size_t kMostContacts = 10'000;
+
     /// Sends the exits, then the entries and stays. Listeners may change the list, which is read first.
     void Update(LiveColliders colliders);
 
@@ -32,6 +36,7 @@ private:
     // Both sorted by key.
     std::vector<Contact> current;
     std::vector<Contact> previous;
+    bool refusing = false; ///< Since the first contact that found no room, until all find room again.
 };
 
 } // namespace Engine

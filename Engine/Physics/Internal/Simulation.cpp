@@ -3,7 +3,9 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <utility>
 
+#include "Engine/Core/Log.h"
 #include "Engine/Physics/Internal/BulletMath.h"
 
 namespace Engine {
@@ -20,11 +22,36 @@ bool IsSame(const btTransform& a, const btTransform& b) {
     return a.getOrigin().distance(b.getOrigin()) + turn[0].length() + turn[1].length() < 1e-4;
 }
 
+/// Bullet's own rule of which bodies may touch, and no new pair once the simulation holds its most.
+class BoundedPairs final : public btOverlapFilterCallback {
+public:
+    explicit BoundedPairs(const btOverlappingPairCache& pairs) : pairs(pairs) {}
+
+    bool needBroadphaseCollision(btBroadphaseProxy* one, btBroadphaseProxy* other) const override {
+        if ((one->m_collisionFilterGroup & other->m_collisionFilterMask) == 0 ||
+            (other->m_collisionFilterGroup & one->m_collisionFilterMask) == 0)
+            return false;
+        if (pairs.getNumOverlappingPairs() < Simulation::kMostPairs) return true;
+        if (!std::exchange(refusing, true))
+            LogError("Bodies lie within reach of one another in more than {0} pairs at once: the further pairs are "
+                     "not simulated",
+                     Simulation::kMostPairs);
+        return false;
+    }
+
+private:
+    const btOverlappingPairCache& pairs;
+    mutable bool refusing = false;
+};
+
 struct Machinery {
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
+    BoundedPairs boundedPairs{*broadphase.getOverlappingPairCache()};
     btSequentialImpulseConstraintSolver solver;
+
+    Machinery() { broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&boundedPairs); }
 };
 
 } // namespace
@@ -230,17 +257,31 @@ bool Simulation::Step(LiveColliders colliders) {
 /// Whether any is free.
 bool Simulation::ReadBodies(LiveColliders colliders) {
     bool anyFree = false;
+    int moving = static_cast<int>(std::ranges::count_if(members, [](const Member& member) { return !!member.free; }));
     for (auto& [body, free] : members) {
         if (body->isKinematic || !(Length(body->Object().Position()) < Solid::kFarthest)) {
             body->Stop();
+            if (free) --moving;
             free = nullptr;
             continue;
         }
+        if (!free && moving >= kMostMovingBodies) {
+            body->Stop();
+            if (!std::exchange(holdingBodiesStill, true))
+                LogError("Moving '{0}' would make more than {1} bodies move at once: it and every other body past "
+                         "them are held still until there is room",
+                         body->Object().Path(), kMostMovingBodies);
+            continue;
+        }
         if (!dynamics) dynamics = std::make_unique<Dynamics>();
-        if (!free) free = std::make_unique<FreeBody>(*dynamics, *body);
+        if (!free) {
+            free = std::make_unique<FreeBody>(*dynamics, *body);
+            ++moving;
+        }
         free->Read(colliders);
         anyFree = true;
     }
+    if (moving < kMostMovingBodies) holdingBodiesStill = false;
     return anyFree;
 }
 

@@ -13,6 +13,12 @@ namespace Engine {
 /// Bullet, and writes the outcome back.
 class Simulation {
 public:
+    /// Far above what any lesson moves, so that content that makes bodies without end, or piles them on one
+    /// another, cannot fill the memory with the pairs that Bullet keeps of bodies that may touch. A body past
+    /// the first bound is held still until there is room; pairs past the second are not simulated.
+    static constexpr int kMostMovingBodies = 2'000;
+    static constexpr int kMostPairs = 10'000;
+
     Simulation();
     ~Simulation();
 
@@ -39,6 +45,7 @@ private:
     std::unique_ptr<Dynamics> dynamics;
     std::vector<Member> members;
     std::map<std::uint64_t, std::unique_ptr<Obstacle>> obstacles; ///< By their colliders' serial numbers.
+    bool holdingBodiesStill = false; ///< Since the first body that found no room, until one finds room again.
 };
 
 } // namespace Engine

@@ -1,5 +1,6 @@
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Physics/ContactListener.h"
+#include "Engine/Physics/Internal/Simulation.h"
 #include "Engine/Physics/MeshCollider.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Physics/SphereCollider.h"
@@ -169,6 +170,26 @@ TEST_F(BodiesTest, SenselessNumbersHarmNoOtherBody) {
         object.Destroy();
     }
     EXPECT_THAT(sound.Position(), IsNear(Vec3(0, 0.05f, 0), 0.002f));
+}
+
+TEST_F(BodiesTest, BodiesPastWhatTheSimulationHoldsAreHeldStillAndAPileKeepsToItsPairsWhileTheRestFalls) {
+    Rigidbody& faller = AddCube({-100, 1, 0});
+    for (int i = 0; i < 200; ++i) AddCube({0, 1, 0});
+    Advance(0.1f);
+    EXPECT_THAT(Errors(), IsSupersetOf({HasSubstr("in more than 10000 pairs at once: the further pairs are not"),
+                                        HasSubstr("Colliders touch in more than 10000 places at once")}));
+    EXPECT_LT(faller.Object().Position().y, 0.96f);
+
+    for (int i = 201; i < Simulation::kMostMovingBodies; ++i) AddCube({float(i % 100), 1, float(i / 100) + 10});
+    Rigidbody& held = AddCube({50, 1, 50});
+    Advance(0.1f);
+    EXPECT_THAT(Errors(), Contains(HasSubstr("would make more than 2000 bodies move at once")));
+    EXPECT_EQ(held.Object().Position().y, 1);
+    held.isKinematic = true;
+    faller.isKinematic = true;
+    held.isKinematic = false;
+    Advance(0.1f);
+    EXPECT_LT(held.Object().Position().y, 1);
 }
 
 } // namespace

@@ -119,11 +119,12 @@ TEST_F(SpawningTest, CopiesThatMultiplyOrLoopStopWithOneErrorAndTheNextFrameCopi
 
 TEST_F(SpawningTest, TimedPoolsThatCopyEachOtherStayWithinWhatTheWorldMayHold) {
     // The loader refuses such a pair; made in code, its copies fill the world up to the bound and no further,
-    // and the pools go on.
+    // their bodies move only as many at once as the simulation holds, and the pools go on.
     const auto pool = [&](const std::string& name) -> TimedObjectPool& {
         SceneObject& object = NewObject(name);
         object.SetActive(false);
         object.AddComponent<PoolObject>();
+        object.AddComponent<Rigidbody>();
         return object.AddComponent<TimedObjectPool>([](TimedObjectPool& it) { it.spawnInterval = 0; });
     };
     TimedObjectPool& a = pool("A");
@@ -134,10 +135,11 @@ TEST_F(SpawningTest, TimedPoolsThatCopyEachOtherStayWithinWhatTheWorldMayHold) {
     const Occupancy& held = World::Current().occupancy;
     Advance(0.5f);
     const std::pair full{held.Objects(), held.Components()};
-    EXPECT_EQ(full.second, Occupancy::kMostComponents);
+    EXPECT_THAT(full.second, AllOf(Gt(Occupancy::kMostComponents - 3), Le(Occupancy::kMostComponents)));
     Advance(0.5f);
     EXPECT_EQ(std::pair(held.Objects(), held.Components()), full);
-    EXPECT_THAT(Errors(), Contains(HasSubstr("would make the world hold more than 1000000 components at once")));
+    EXPECT_THAT(Errors(), IsSupersetOf({HasSubstr("would make the world hold more than 1000000 components at once"),
+                                        HasSubstr("would make more than 2000 bodies move at once")}));
     EXPECT_TRUE(a.IsSpawning());
 }
 
