@@ -241,8 +241,12 @@ TEST_F(RecordsServiceTest, SlowRequestsAreCutOffAndLargeOnesRefusedSoThatTheOthe
     const auto waited = std::chrono::steady_clock::now() - start;
     EXPECT_GT(waited, Records::kLongestRequest / 2) << "the slow ones held every worker until they were cut off";
     EXPECT_LT(waited, Records::kLongestRequest + std::chrono::seconds(5));
-    EXPECT_THAT(slow, Each(Pointee(Property(&SlowClient::IsCutOff, true))));
     dripping.request_stop();
+    dripping.join();
+    // The answer came on the first worker freed; the last slow one started a little later, and ends so too.
+    const auto allCutOff = [&] { return std::ranges::all_of(slow, &SlowClient::IsCutOff); };
+    for (int look = 0; look < 50 && !allCutOff(); ++look) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_THAT(slow, Each(Pointee(Property(&SlowClient::IsCutOff, true))));
 
     const std::string large(Records::kLargestRequest + 1, ' ');
     EXPECT_EQ(Ask(ServicePath::kLogin, large)->Error(), "HTTP status 413");
