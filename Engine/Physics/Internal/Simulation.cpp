@@ -226,13 +226,27 @@ Simulation::Simulation() = default;
 
 Simulation::~Simulation() = default;
 
-void Simulation::Add(Rigidbody& body) { members.push_back({&body, nullptr}); }
+void Simulation::Add(Rigidbody& body) {
+    places[&body] = members.size();
+    members.push_back({&body, nullptr});
+}
 
 void Simulation::Remove(const Rigidbody& body) {
-    std::erase_if(members, [&](const Member& member) { return member.body == &body; });
+    const auto place = places.find(&body);
+    if (place == places.end()) return;
+    members[place->second] = {};
+    places.erase(place);
+    hasGaps = true;
+}
+
+void Simulation::CloseGaps() {
+    if (!std::exchange(hasGaps, false)) return;
+    std::erase_if(members, [](const Member& member) { return !member.body; });
+    for (std::size_t index = 0; index < members.size(); ++index) places[members[index].body] = index;
 }
 
 bool Simulation::Step(LiveColliders colliders) {
+    CloseGaps();
     if (!ReadBodies(colliders)) {
         obstacles.clear();
         return false;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "Engine/Physics/Internal/LiveCollider.h"
@@ -39,11 +40,15 @@ private:
         std::unique_ptr<FreeBody> free; ///< Null while it is kinematic.
     };
 
+    /// Drops the places of the bodies removed since the last step, keeping the others in the order they came.
+    void CloseGaps();
     bool ReadBodies(LiveColliders colliders);
     void ReadObstacles(LiveColliders colliders);
 
     std::unique_ptr<Dynamics> dynamics;
-    std::vector<Member> members;
+    std::vector<Member> members;                              ///< In the order they came; empty where one has gone.
+    std::unordered_map<const Rigidbody*, std::size_t> places; ///< Where each is in `members`.
+    bool hasGaps = false;
     std::map<std::uint64_t, std::unique_ptr<Obstacle>> obstacles; ///< By their colliders' serial numbers.
     bool holdingBodiesStill = false; ///< Since the first body that found no room, until one finds room again.
 };
